@@ -1,0 +1,57 @@
+#pragma once
+// The dictionary state behind the window: both word lists, their counts and the two
+// cursors, with the operations the window's handlers run on them.
+//
+// Esperanto to German reads ListEspa at IndexEspa; German to Esperanto reads ListDeut
+// at IndexDeut. A direction whose list is empty shows nothing and raises nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "commands.h"
+#include "result_window.h"
+#include "word_list.h"
+
+namespace brivelo {
+
+enum class Direction { EspaDeut, DeutEspa };
+
+class Dictionary {
+public:
+    // Loads deutsch.txt then esperanto.txt from the given paths and sorts each. A failed
+    // load throws; what was loaded before it stays, the failed list stays empty.
+    void Load(const std::string& deutschPath, const std::string& esperantoPath);
+    // The files beside the executable.
+    void LoadInstalled();
+    // After a failed load: lists that are empty count as sorted from now on.
+    void Settle();
+    void Release();
+
+    // The search of a text as typed: x-notation, both look-ups, both cursors clamped.
+    void Search(std::string_view typedText);
+    // Navigation keys and Escape's reset; other commands leave the cursors alone.
+    void Apply(KeyCommand command);
+
+    ResultWindow View(Direction direction) const;
+    // The F1/F2 line for the shown cell, or nothing when the direction's list is empty.
+    std::optional<std::string> ClipboardLineFor(Direction direction, std::string_view shownCell) const;
+
+    const WordList& ListDeut() const { return listDeut_; }
+    const WordList& ListEspa() const { return listEspa_; }
+    std::int32_t CountDeut() const { return countDeut_; }
+    std::int32_t CountEspa() const { return countEspa_; }
+    std::int32_t IndexDeut() const { return indexDeut_; }
+    std::int32_t IndexEspa() const { return indexEspa_; }
+
+private:
+    WordList listDeut_;
+    WordList listEspa_;
+    std::int32_t countDeut_ = 0;
+    std::int32_t countEspa_ = 0;
+    std::int32_t indexEspa_ = 0;
+    std::int32_t indexDeut_ = 0;
+};
+
+}  // namespace brivelo

@@ -1,0 +1,16 @@
+#pragma once
+// Upper-casing in the current C library locale, character by character with
+// mbrtowc / towupper / wcrtomb. Bytes that do not decode pass unchanged; a character
+// that cannot be encoded again becomes "?".
+
+#include <string>
+#include <string_view>
+
+namespace brivelo {
+
+std::string UpperCaseLocale(std::string_view text);
+
+// Appends the upper-cased form of text to out (the same bytes UpperCaseLocale gives).
+void AppendUpperCaseLocale(std::string_view text, std::string& out);
+
+}  // namespace brivelo
