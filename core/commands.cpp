@@ -1,0 +1,65 @@
+#include "commands.h"
+
+namespace brivelo {
+
+KeyCommand CommandForKey(std::uint16_t virtualKey, bool control) {
+    switch (virtualKey) {
+        case VK_Down: return KeyCommand::Down;
+        case VK_Up: return KeyCommand::Up;
+        case VK_PageDown: return KeyCommand::PageDown;
+        case VK_PageUp: return KeyCommand::PageUp;
+        case VK_Home: return KeyCommand::Home;
+        case VK_End: return KeyCommand::End;
+        case VK_Escape: return KeyCommand::Escape;
+        case VK_C: return control ? KeyCommand::Copy : KeyCommand::None;
+        case VK_X: return control ? KeyCommand::Cut : KeyCommand::None;
+        case VK_V: return control ? KeyCommand::Paste : KeyCommand::None;
+        case VK_F1: return KeyCommand::CopyEspa;
+        case VK_F2: return KeyCommand::CopyDeut;
+        default: return KeyCommand::None;
+    }
+}
+
+bool IsNavigation(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::Down:
+        case KeyCommand::Up:
+        case KeyCommand::PageDown:
+        case KeyCommand::PageUp:
+        case KeyCommand::Home:
+        case KeyCommand::End: return true;
+        default: return false;
+    }
+}
+
+bool ConsumesKey(KeyCommand command) {
+    return command != KeyCommand::None && command != KeyCommand::CopyEspa &&
+           command != KeyCommand::CopyDeut;
+}
+
+std::int32_t Navigate(KeyCommand command, std::int32_t cursor, std::int32_t count) {
+    // Bounds are formed in 64 bits: a count of 0 gives -1 and -6, never an overflow.
+    const std::int64_t c = cursor;
+    const std::int64_t last = std::int64_t{count} - 1;
+    std::int64_t next = c;
+    switch (command) {
+        case KeyCommand::Down: next = c < last ? c + 1 : c; break;
+        case KeyCommand::Up: next = c > 0 ? c - 1 : c; break;
+        case KeyCommand::PageDown: next = c < std::int64_t{count} - 6 ? c + 5 : last; break;
+        case KeyCommand::PageUp: next = c > 5 ? c - 5 : 0; break;
+        case KeyCommand::Home:
+        case KeyCommand::Escape: next = 0; break;
+        case KeyCommand::End: next = last; break;
+        default: break;
+    }
+    return static_cast<std::int32_t>(next);
+}
+
+std::string ClipboardLine(std::string_view cell, std::string_view translation) {
+    std::string line;
+    line.reserve(cell.size() + 2 + translation.size());
+    line.append(cell).append("= ").append(translation);
+    return line;
+}
+
+}  // namespace brivelo

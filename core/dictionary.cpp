@@ -1,0 +1,64 @@
+#include "dictionary.h"
+
+#include "dictionary_files.h"
+#include "dictionary_order.h"
+#include "result_window.h"
+#include "search.h"
+
+namespace brivelo {
+
+void Dictionary::Load(const std::string& deutschPath, const std::string& esperantoPath) {
+    Release();
+    // German first; a failure leaves the failed list empty and skips everything after it.
+    listDeut_ = LoadWordList(deutschPath);
+    SortWordList(listDeut_);
+    countDeut_ = listDeut_.Count();
+    listEspa_ = LoadWordList(esperantoPath);
+    SortWordList(listEspa_);
+    countEspa_ = listEspa_.Count();
+}
+
+void Dictionary::LoadInstalled() {
+    Load(DictionaryFilePath("deutsch.txt"), DictionaryFilePath("esperanto.txt"));
+}
+
+void Dictionary::Settle() {
+    if (listDeut_.Empty()) listDeut_.MarkSorted();
+    if (listEspa_.Empty()) listEspa_.MarkSorted();
+}
+
+void Dictionary::Release() {
+    listDeut_ = WordList();
+    listEspa_ = WordList();
+    countDeut_ = 0;
+    countEspa_ = 0;
+}
+
+void Dictionary::Search(std::string_view typedText) {
+    const std::string text = ToXNotation(typedText);
+    indexEspa_ = SearchCursor(listEspa_, text);
+    indexDeut_ = SearchCursor(listDeut_, text);
+}
+
+void Dictionary::Apply(KeyCommand command) {
+    if (!IsNavigation(command) && command != KeyCommand::Escape) return;
+    indexEspa_ = Navigate(command, indexEspa_, countEspa_);
+    indexDeut_ = Navigate(command, indexDeut_, countDeut_);
+}
+
+ResultWindow Dictionary::View(Direction direction) const {
+    return direction == Direction::EspaDeut ? ComputeResultWindow(listEspa_, indexEspa_)
+                                            : ComputeResultWindow(listDeut_, indexDeut_);
+}
+
+std::optional<std::string> Dictionary::ClipboardLineFor(Direction direction,
+                                                        std::string_view shownCell) const {
+    const bool espa = direction == Direction::EspaDeut;
+    const WordList& list = espa ? listEspa_ : listDeut_;
+    const std::int32_t cursor = espa ? indexEspa_ : indexDeut_;
+    // An empty list has no current entry: the clipboard keeps what it holds.
+    if (cursor < 0 || cursor >= list.Count()) return std::nullopt;
+    return ClipboardLine(shownCell, TranslationText(list.EntryUnchecked(cursor)));
+}
+
+}  // namespace brivelo

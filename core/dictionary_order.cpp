@@ -1,0 +1,169 @@
+#include "dictionary_order.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "upper_case.h"
+
+namespace brivelo {
+
+namespace {
+
+// The form strcoll sees: upper-cased, NUL read as a space, NUL-terminated by std::string.
+void AppendCollationForm(std::string_view text, std::string& out) {
+    const std::size_t start = out.size();
+    AppendUpperCaseLocale(text, out);
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\0', ' ');
+}
+
+std::string CollationForm(std::string_view text) {
+    std::string form;
+    form.reserve(text.size());
+    AppendCollationForm(text, form);
+    return form;
+}
+
+int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+
+// Every entry's collation form, computed once and kept NUL-terminated side by side, so a
+// comparison during the sort is one strcoll on ready strings.
+class CollationForms {
+public:
+    explicit CollationForms(const WordList& list) {
+        const std::int32_t n = list.Count();
+        offsets_.reserve(static_cast<std::size_t>(n));
+        std::size_t total = 0;
+        for (std::int32_t i = 0; i < n; ++i) total += list.EntryUnchecked(i).size() + 1;
+        forms_.reserve(total + total / 8);
+        for (std::int32_t i = 0; i < n; ++i) {
+            offsets_.push_back(forms_.size());
+            AppendCollationForm(list.EntryUnchecked(i), forms_);
+            forms_ += '\0';
+        }
+    }
+    const char* Form(std::uint32_t i) const { return forms_.data() + offsets_[i]; }
+
+private:
+    std::string forms_;
+    std::vector<std::size_t> offsets_;
+};
+
+// A natural merge sort: it finds the runs that are already in order and merges them, so
+// a list in order costs n - 1 comparisons and a nearly ordered one little more.
+class RunMergeSort {
+public:
+    explicit RunMergeSort(const CollationForms& forms) : forms_(forms) {}
+
+    std::vector<std::uint32_t> Sort(std::uint32_t n) {
+        std::vector<std::uint32_t> order(n);
+        for (std::uint32_t i = 0; i < n; ++i) order[i] = i;
+        std::vector<std::size_t> runs = FindRuns(order);
+        std::vector<std::uint32_t> buffer(n);
+        while (runs.size() > 2) {
+            std::vector<std::size_t> merged;
+            merged.reserve(runs.size() / 2 + 2);
+            std::size_t r = 0;
+            for (; r + 2 < runs.size(); r += 2) {
+                merged.push_back(runs[r]);
+                Merge(order, buffer, runs[r], runs[r + 1], runs[r + 2]);
+            }
+            if (r + 1 < runs.size()) {
+                merged.push_back(runs[r]);
+                std::copy(order.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                          order.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                          buffer.begin() + static_cast<std::ptrdiff_t>(runs[r]));
+            }
+            merged.push_back(n);
+            runs = std::move(merged);
+            order.swap(buffer);
+        }
+        return order;
+    }
+
+private:
+    bool Less(std::uint32_t a, std::uint32_t b) const {
+        const char* fa = forms_.Form(a);
+        const char* fb = forms_.Form(b);
+        // strcoll gives 0 for identical strings; skip it for the many duplicates.
+        if (std::strcmp(fa, fb) == 0) return false;
+        return std::strcoll(fa, fb) < 0;
+    }
+
+    // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
+    // round, which keeps equal entries in their order.
+    std::vector<std::size_t> FindRuns(std::vector<std::uint32_t>& order) const {
+        std::vector<std::size_t> runs{0};
+        const std::size_t n = order.size();
+        std::size_t start = 0;
+        while (start < n) {
+            std::size_t end = start + 1;
+            if (end < n && Less(order[end], order[end - 1])) {
+                while (end < n && Less(order[end], order[end - 1])) ++end;
+                std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
+                             order.begin() + static_cast<std::ptrdiff_t>(end));
+            } else {
+                while (end < n && !Less(order[end], order[end - 1])) ++end;
+            }
+            runs.push_back(end);
+            start = end;
+        }
+        return runs;
+    }
+
+    void Merge(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to,
+               std::size_t begin, std::size_t middle, std::size_t end) const {
+        auto first = from.begin();
+        std::merge(first + static_cast<std::ptrdiff_t>(begin),
+                   first + static_cast<std::ptrdiff_t>(middle),
+                   first + static_cast<std::ptrdiff_t>(middle),
+                   first + static_cast<std::ptrdiff_t>(end),
+                   to.begin() + static_cast<std::ptrdiff_t>(begin),
+                   [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); });
+    }
+
+    const CollationForms& forms_;
+};
+
+}  // namespace
+
+int CompareDictionaryText(std::string_view a, std::string_view b) {
+    return Sign(std::strcoll(CollationForm(a).c_str(), CollationForm(b).c_str()));
+}
+
+void SortWordList(WordList& list) {
+    if (list.Count() >= 2) {
+        const CollationForms forms(list);
+        list.Reorder(RunMergeSort(forms).Sort(static_cast<std::uint32_t>(list.Count())));
+    }
+    list.MarkSorted();
+}
+
+FindResult FindEntry(const WordList& list, std::string_view text) {
+    if (!list.Sorted()) throw UnsortedListError();
+    // The text's form is made once; each probed entry's form reuses one buffer.
+    const std::string textForm = CollationForm(text);
+    std::string entryForm;
+    std::int32_t left = 0;
+    std::int32_t right = list.Count() - 1;
+    bool found = false;
+    while (left <= right) {
+        const std::int32_t middle = left + (right - left) / 2;
+        entryForm.clear();
+        AppendCollationForm(list.EntryUnchecked(middle), entryForm);
+        const int c = Sign(std::strcoll(textForm.c_str(), entryForm.c_str()));
+        if (c == 1) {
+            left = middle + 1;
+        } else {
+            right = middle - 1;
+            if (c == 0) {
+                found = true;
+                left = middle;
+            }
+        }
+    }
+    return {found, left};
+}
+
+}  // namespace brivelo

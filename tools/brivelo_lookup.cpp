@@ -1,0 +1,136 @@
+// brivelo-lookup: the window's search and result window on the command line.
+//
+//   brivelo-lookup [--resources DIR] [--json] [TEXT]
+//
+// Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
+// program), sorts both, and prints both directions for TEXT, or for every line of
+// standard input.
+
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dictionary.h"
+#include "dictionary_files.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brivelo-lookup [--resources DIR] [--json] [TEXT]\n"
+    "Looks TEXT (or every line of standard input) up in both directions.\n";
+
+struct Options {
+    std::string resources;
+    bool json = false;
+    std::optional<std::string> text;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    bool endOfOptions = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!endOfOptions && arg == "--") {
+            endOfOptions = true;
+        } else if (!endOfOptions && arg == "--json") {
+            options.json = true;
+        } else if (!endOfOptions && arg == "--resources") {
+            if (++i >= argc) return std::nullopt;
+            options.resources = argv[i];
+        } else if (!endOfOptions && arg.starts_with("--resources=")) {
+            options.resources = arg.substr(std::string_view("--resources=").size());
+        } else if (!endOfOptions && arg.size() > 1 && arg.front() == '-') {
+            return std::nullopt;
+        } else if (options.text) {
+            return std::nullopt;
+        } else {
+            options.text = std::string(arg);
+        }
+    }
+    return options;
+}
+
+nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
+                                     brivelo::Direction direction) {
+    const brivelo::ResultWindow view = dictionary.View(direction);
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (std::string_view row : view.rows) rows.push_back(std::string(row));
+    nlohmann::ordered_json result;
+    result["cursor"] = direction == brivelo::Direction::EspaDeut ? dictionary.IndexEspa()
+                                                                 : dictionary.IndexDeut();
+    result["rows"] = std::move(rows);
+    result["translation"] = std::string(view.translation);
+    return result;
+}
+
+void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text) {
+    nlohmann::ordered_json line;
+    line["text"] = text;
+    line["esperanto"] = DirectionJson(dictionary, brivelo::Direction::EspaDeut);
+    line["deutsch"] = DirectionJson(dictionary, brivelo::Direction::DeutEspa);
+    // Bytes that are not UTF-8 come out as U+FFFD.
+    std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+void PrintDirection(const brivelo::Dictionary& dictionary, brivelo::Direction direction,
+                    const char* title) {
+    const brivelo::ResultWindow view = dictionary.View(direction);
+    std::cout << title << '\n';
+    for (int row = 0; row < brivelo::kResultRows; ++row) {
+        std::cout << (row == brivelo::kCurrentRow ? "  > " : "    ")
+                  << view.rows[static_cast<std::size_t>(row)] << '\n';
+    }
+    std::cout << "  = " << view.translation << '\n';
+}
+
+void PrintPlain(const brivelo::Dictionary& dictionary) {
+    PrintDirection(dictionary, brivelo::Direction::EspaDeut, "Esperanto => Deutsch (F1)");
+    PrintDirection(dictionary, brivelo::Direction::DeutEspa, "Deutsch => Esperanto (F2)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+
+    brivelo::Dictionary dictionary;
+    try {
+        if (options->resources.empty()) {
+            dictionary.LoadInstalled();
+        } else {
+            dictionary.Load(options->resources + "/deutsch.txt",
+                            options->resources + "/esperanto.txt");
+        }
+    } catch (const brivelo::FileOpenError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+
+    std::ios::sync_with_stdio(false);
+    auto lookUp = [&](const std::string& text) {
+        dictionary.Search(text);
+        if (options->json) {
+            PrintJson(dictionary, text);
+        } else {
+            PrintPlain(dictionary);
+        }
+        // One answer per line as soon as it is known, so another program can converse.
+        std::cout.flush();
+    };
+    if (options->text) {
+        lookUp(*options->text);
+    } else {
+        std::string line;
+        while (std::getline(std::cin, line)) lookUp(line);
+    }
+    return 0;
+}
