@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Checks the shipped dictionary files Resources/esperanto.txt and Resources/deutsch.txt.
+
+Format, duplicate headwords, agreement of the two directions, spelling against Debian's
+Esperanto word list and hunspell's German dictionary, minimum sizes, and that the files
+are what build_dictionary.py makes of dictionary/source. Exits 0 when all holds, 1 on
+any fault, and SKIP_CODE when the spelling tools are not installed.
+
+Usage: check_dictionary.py [--sort-tool PATH]
+"""
+
+import argparse
+import locale
+import os
+import shutil
+import subprocess
+import sys
+
+import build_dictionary as build
+
+SKIP_CODE = 77
+ESPERANTO_WORDS = "/usr/share/dict/esperanto"
+HUNSPELL_DICTIONARY = "de_DE"
+ALLOW_ESPERANTO = os.path.join(build.HERE, "allow-esperanto.txt")
+ALLOW_GERMAN = os.path.join(build.HERE, "allow-german.txt")
+MIN_ENTRIES = 4000
+MAX_ALLOWED_ESPERANTO = 0.03
+MAX_ALLOWED_GERMAN = 0.05
+SHOWN_PER_RULE = 40
+
+X_NOTATION = {"cx": "ĉ", "gx": "ĝ", "hx": "ĥ", "jx": "ĵ", "sx": "ŝ", "ux": "ŭ",
+              "Cx": "Ĉ", "Gx": "Ĝ", "Hx": "Ĥ", "Jx": "Ĵ", "Sx": "Ŝ", "Ux": "Ŭ",
+              "CX": "Ĉ", "GX": "Ĝ", "HX": "Ĥ", "JX": "Ĵ", "SX": "Ŝ", "UX": "Ŭ"}
+SUPERSIGNED = set("ĉĝĥĵŝŭĈĜĤĴŜŬ")
+
+
+class Faults:
+    def __init__(self):
+        self.by_rule = {}
+
+    def add(self, rule, text):
+        self.by_rule.setdefault(rule, []).append(text)
+
+    def report(self):
+        for rule, texts in self.by_rule.items():
+            print(f"FAULT {rule}: {len(texts)}")
+            for text in texts[:SHOWN_PER_RULE]:
+                print(f"    {text}")
+            if len(texts) > SHOWN_PER_RULE:
+                print(f"    ... and {len(texts) - SHOWN_PER_RULE} more")
+        return not self.by_rule
+
+
+def from_x_notation(word):
+    out, i = [], 0
+    while i < len(word):
+        pair = word[i:i + 2]
+        if pair in X_NOTATION:
+            out.append(X_NOTATION[pair])
+            i += 2
+        else:
+            out.append(word[i])
+            i += 1
+    return "".join(out)
+
+
+def check_format(name, data, faults):
+    """Gives the file's entries as (headword, [meanings]) after checking its bytes and lines."""
+    rule = f"format of {name}"
+    if data.startswith(b"\xef\xbb\xbf"):
+        faults.add(rule, "starts with a byte-order mark")
+    if b"\r" in data:
+        faults.add(rule, "contains CR")
+    if data and not data.endswith(b"\n"):
+        faults.add(rule, "last line has no LF")
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        faults.add(rule, f"not UTF-8: {error}")
+        return []
+    entries = []
+    for number, line in enumerate(text.lstrip("\ufeff").split("\n")[:-1], 1):
+        where = f"{name}:{number}: \"{line}\""
+        if not line:
+            faults.add(rule, f"{name}:{number}: empty line")
+            continue
+        if line != line.rstrip() or line != line.lstrip():
+            faults.add(rule, f"{where}: space at the start or end")
+        if "\t" in line or "  " in line:
+            faults.add(rule, f"{where}: tab or double space")
+        if SUPERSIGNED & set(line):
+            faults.add(rule, f"{where}: Esperanto letter not in x-notation")
+        headword, sep, translation = line.partition(build.SEPARATOR)
+        if not sep:
+            faults.add(rule, f"{where}: no separator \" ;\"")
+            continue
+        meanings = translation.split(build.MEANING_SEPARATOR)
+        if not headword or not translation or any(not m or m != m.strip() for m in meanings):
+            faults.add(rule, f"{where}: empty headword, translation or meaning")
+        if len(set(meanings)) != len(meanings):
+            faults.add(rule, f"{where}: a meaning given twice")
+        entries.append((headword, meanings))
+    return entries
+
+
+def check_duplicates(name, entries, faults):
+    seen = set()
+    for headword, _ in entries:
+        if headword in seen:
+            faults.add(f"duplicate headwords in {name}", headword)
+        seen.add(headword)
+
+
+def check_agreement(esperanto, german, one_directional, faults):
+    rule = "the two files disagree"
+    espa, deut = dict(esperanto), dict(german)
+    for headword, meanings in esperanto:
+        if build.is_affix(headword) or headword in one_directional:
+            continue
+        for meaning in meanings:
+            if headword not in deut.get(meaning, []):
+                faults.add(rule, f"esperanto.txt \"{headword}\" gives \"{meaning}\", "
+                                 f"but deutsch.txt has no \"{meaning}\" leading back to it")
+    for headword, meanings in german:
+        for meaning in meanings:
+            if build.is_affix(meaning) or meaning in one_directional:
+                faults.add(rule, f"deutsch.txt \"{headword}\" leads to the one-directional "
+                                 f"entry \"{meaning}\"")
+            elif headword not in espa.get(meaning, []):
+                faults.add(rule, f"deutsch.txt \"{headword}\" gives \"{meaning}\", "
+                                 f"but esperanto.txt has no \"{meaning}\" leading back to it")
+
+
+def check_allow_list(name, allowed, unknown, faults):
+    for word in sorted(set(allowed) - unknown):
+        faults.add(f"unneeded entries in {name}", f"\"{word}\" is spelt right or no longer used")
+
+
+def check_esperanto_spelling(entries, faults):
+    """Gives (allow-listed forms, forms checked)."""
+    with open(ESPERANTO_WORDS, encoding="utf-8") as f:
+        known = set(f.read().split("\n"))
+    allowed = build.read_annotated_list(ALLOW_ESPERANTO)
+    forms = {}
+    for headword, _ in entries:
+        if build.is_affix(headword):
+            continue
+        for word in headword.split(" "):
+            forms.setdefault(from_x_notation(word), headword)
+    unknown = {form for form in forms if form not in known}
+    allowed_x = {from_x_notation(word): word for word in allowed}
+    for form in sorted(unknown - set(allowed_x)):
+        faults.add("Esperanto spelling", f"\"{form}\" in headword \"{forms[form]}\"")
+    check_allow_list("allow-esperanto.txt", allowed_x, unknown, faults)
+    return len(unknown & set(allowed_x)), len(forms)
+
+
+def hunspell_unknown(words):
+    result = subprocess.run(["hunspell", "-d", HUNSPELL_DICTIONARY, "-i", "utf-8", "-l"],
+                            input="\n".join(words) + "\n", capture_output=True, text=True,
+                            env=dict(os.environ, LC_ALL="C.UTF-8"), check=True)
+    return set(result.stdout.split())
+
+
+def check_german_spelling(entries, faults):
+    """Gives (German headwords with an allow-listed word, headwords checked)."""
+    allowed = build.read_annotated_list(ALLOW_GERMAN)
+    words = {}
+    for headword, _ in entries:
+        for word in headword.split(" "):
+            words.setdefault(word, headword)
+    unknown = hunspell_unknown(sorted(words))
+    for word in sorted(unknown - set(allowed)):
+        # hunspell reports tokens, which may differ from a word with punctuation around it.
+        where = words.get(word, "(a word containing it)")
+        faults.add("German spelling", f"\"{word}\" in headword \"{where}\"")
+    check_allow_list("allow-german.txt", allowed, unknown, faults)
+    used = unknown & set(allowed)
+    return sum(1 for headword, _ in entries if used & set(headword.split(" "))), len(entries)
+
+
+def check_current(texts, sort_tool, faults):
+    try:
+        expected = build.build(sort_tool)
+    except build.SourceError as error:
+        faults.add("sources", str(error))
+        return
+    for (name, data), text in zip(texts, expected):
+        if data != text.encode("utf-8"):
+            faults.add("generated files out of date",
+                       f"Resources/{name} differs from what build_dictionary.py makes; "
+                       "edit dictionary/source and run the generator")
+
+
+def missing_tools():
+    if not os.path.exists(ESPERANTO_WORDS):
+        return f"{ESPERANTO_WORDS} is missing (package wesperanto)"
+    if not shutil.which("hunspell"):
+        return "hunspell is missing (package hunspell)"
+    probe = subprocess.run(["hunspell", "-D"], input="", capture_output=True, text=True)
+    if f"/{HUNSPELL_DICTIONARY}\n" not in probe.stderr + probe.stdout + "\n" and \
+            not os.path.exists(f"/usr/share/hunspell/{HUNSPELL_DICTIONARY}.dic"):
+        return f"hunspell dictionary {HUNSPELL_DICTIONARY} is missing (package hunspell-de-de)"
+    try:
+        locale.setlocale(locale.LC_COLLATE, build.SORT_LOCALE)
+    except locale.Error:
+        return f"locale {build.SORT_LOCALE} is missing"
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sort-tool", default=build.DEFAULT_SORT_TOOL)
+    args = parser.parse_args()
+
+    missing = missing_tools()
+    if missing:
+        print(f"SKIPPED: dictionary check cannot run: {missing}", file=sys.stderr)
+        return SKIP_CODE
+
+    faults = Faults()
+    one_directional = build.read_annotated_list(build.ONE_DIRECTIONAL)
+    texts, parsed = [], {}
+    for name in ("esperanto.txt", "deutsch.txt"):
+        with open(os.path.join(build.RESOURCES, name), "rb") as f:
+            data = f.read()
+        texts.append((name, data))
+        parsed[name] = check_format(name, data, faults)
+        check_duplicates(name, parsed[name], faults)
+    esperanto, german = parsed["esperanto.txt"], parsed["deutsch.txt"]
+
+    check_agreement(esperanto, german, one_directional, faults)
+    allowed_eo, forms_eo = check_esperanto_spelling(esperanto, faults)
+    allowed_de, headwords_de = check_german_spelling(german, faults)
+    check_current(texts, args.sort_tool, faults)
+
+    ratio_eo = allowed_eo / max(forms_eo, 1)
+    ratio_de = allowed_de / max(headwords_de, 1)
+    print(f"Esperanto headwords: {len(esperanto)}")
+    print(f"German headwords:    {len(german)}")
+    print(f"One-directional:     {len(one_directional)} entries plus "
+          f"{sum(1 for h, _ in esperanto if build.is_affix(h))} affixes and endings")
+    print(f"Allow-listed Esperanto forms:  {allowed_eo} of {forms_eo} ({ratio_eo:.2%})")
+    print(f"Allow-listed German headwords: {allowed_de} of {headwords_de} ({ratio_de:.2%})")
+    for name, count in (("Esperanto", len(esperanto)), ("German", len(german))):
+        if count < MIN_ENTRIES:
+            faults.add("too few entries", f"{name} headwords: {count} < {MIN_ENTRIES}")
+    if ratio_eo >= MAX_ALLOWED_ESPERANTO:
+        faults.add("allow-list too long", f"Esperanto {ratio_eo:.2%} >= {MAX_ALLOWED_ESPERANTO:.0%}")
+    if ratio_de >= MAX_ALLOWED_GERMAN:
+        faults.add("allow-list too long", f"German {ratio_de:.2%} >= {MAX_ALLOWED_GERMAN:.0%}")
+
+    if not faults.report():
+        return 1
+    print("dictionary check passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
