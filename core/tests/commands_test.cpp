@@ -1,0 +1,99 @@
+#include "commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace brivelo {
+namespace {
+
+using test::operator<<;
+
+struct KeyCase {
+    const char* name;
+    std::uint16_t key;
+    bool control;
+    KeyCommand command;
+    bool consumed;
+};
+
+class Keys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(Keys, MapToOneCommand) {
+    const KeyCommand command = CommandForKey(GetParam().key, GetParam().control);
+    EXPECT_EQ(command, GetParam().command);
+    EXPECT_EQ(ConsumesKey(command), GetParam().consumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Keys,
+    testing::Values(KeyCase{"Down", 40, false, KeyCommand::Down, true},
+                    KeyCase{"DownWithControl", 40, true, KeyCommand::Down, true},
+                    KeyCase{"Up", 38, false, KeyCommand::Up, true},
+                    KeyCase{"PageDown", 34, false, KeyCommand::PageDown, true},
+                    KeyCase{"PageUp", 33, false, KeyCommand::PageUp, true},
+                    KeyCase{"Home", 36, false, KeyCommand::Home, true},
+                    KeyCase{"End", 35, true, KeyCommand::End, true},
+                    KeyCase{"Escape", 27, false, KeyCommand::Escape, true},
+                    KeyCase{"ControlC", 67, true, KeyCommand::Copy, true},
+                    KeyCase{"PlainCIsTyping", 67, false, KeyCommand::None, false},
+                    KeyCase{"ControlX", 88, true, KeyCommand::Cut, true},
+                    KeyCase{"PlainXIsTyping", 88, false, KeyCommand::None, false},
+                    KeyCase{"ControlV", 86, true, KeyCommand::Paste, true},
+                    KeyCase{"PlainVIsTyping", 86, false, KeyCommand::None, false},
+                    KeyCase{"F1PassesOn", 112, false, KeyCommand::CopyEspa, false},
+                    KeyCase{"F2PassesOn", 113, true, KeyCommand::CopyDeut, false},
+                    KeyCase{"OtherKey", 65, true, KeyCommand::None, false},
+                    KeyCase{"ZeroIsNoKey", 0, true, KeyCommand::None, false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+struct MoveCase {
+    const char* name;
+    KeyCommand command;
+    std::int32_t espaBefore, deutBefore, espaAfter, deutAfter;
+};
+
+class Moves : public testing::TestWithParam<MoveCase> {};
+
+// Counts 50 (Esperanto) and 30 (German): each cursor is clamped by its own list.
+TEST_P(Moves, FollowTheNavigationRules) {
+    const MoveCase& c = GetParam();
+    EXPECT_EQ(Navigate(c.command, c.espaBefore, 50), c.espaAfter);
+    EXPECT_EQ(Navigate(c.command, c.deutBefore, 30), c.deutAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Moves,
+    testing::Values(MoveCase{"Down", KeyCommand::Down, 10, 10, 11, 11},
+                    MoveCase{"DownAtOneEnd", KeyCommand::Down, 49, 20, 49, 21},
+                    MoveCase{"UpAtStart", KeyCommand::Up, 0, 4, 0, 3},
+                    MoveCase{"PageDown", KeyCommand::PageDown, 40, 20, 45, 25},
+                    MoveCase{"PageDownFromCountMinusSix", KeyCommand::PageDown, 44, 24, 49, 29},
+                    MoveCase{"PageDownNearEnd", KeyCommand::PageDown, 47, 28, 49, 29},
+                    MoveCase{"PageUp", KeyCommand::PageUp, 7, 5, 2, 0},
+                    MoveCase{"PageUpNearStart", KeyCommand::PageUp, 6, 3, 1, 0},
+                    MoveCase{"End", KeyCommand::End, 12, 9, 49, 29},
+                    MoveCase{"Home", KeyCommand::Home, 12, 9, 0, 0},
+                    MoveCase{"Escape", KeyCommand::Escape, 12, 9, 0, 0},
+                    MoveCase{"CopyMovesNothing", KeyCommand::Copy, 12, 9, 12, 9}),
+    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST(Moves, EmptyListKeepsItsCursorAtZeroOrMinusOne) {
+    EXPECT_EQ(Navigate(KeyCommand::End, 0, 0), -1);
+    EXPECT_EQ(Navigate(KeyCommand::PageDown, 0, 0), -1);
+    EXPECT_EQ(Navigate(KeyCommand::Home, -1, 0), 0);
+    EXPECT_EQ(Navigate(KeyCommand::Down, -1, 0), -1);
+    EXPECT_EQ(Navigate(KeyCommand::Up, -1, 0), -1);
+    EXPECT_EQ(Navigate(KeyCommand::PageUp, -1, 0), 0);
+}
+
+TEST(ClipboardLine, IsCellEqualsSignTranslation) {
+    EXPECT_EQ(ClipboardLine("hundo ", "Hund"), "hundo = Hund");
+    EXPECT_EQ(ClipboardLine("Hund ", "hundo, hundino ;x"), "Hund = hundo, hundino ;x");
+    EXPECT_EQ(ClipboardLine("", ""), "= ");
+}
+
+}  // namespace
+}  // namespace brivelo

@@ -1,0 +1,252 @@
+#include "dictionary_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "upper_case.h"
+
+namespace brivelo {
+namespace {
+
+using test::operator<<;
+
+using std::string_literals::operator""s;
+
+// The upper-casing rule written out plainly, one character at a time, to hold the fast
+// tables of the library against.
+std::string ReferenceUpperCase(std::string_view text) {
+    std::mbstate_t decode{};
+    std::mbstate_t encode{};
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        wchar_t wc = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            length = std::mbrtowc(&wc, text.data() + i, text.size() - i, &decode);
+            if (length == static_cast<std::size_t>(-1) || length == 0) {
+                out += text[i++];
+                continue;
+            }
+            if (length == static_cast<std::size_t>(-2)) {
+                out.append(text.substr(i));
+                break;
+            }
+        }
+        const wint_t upper = std::towupper(static_cast<wint_t>(wc));
+        if (upper <= 0x7F) {
+            out += static_cast<char>(upper);
+        } else {
+            char buffer[MB_LEN_MAX];
+            const std::size_t n = std::wcrtomb(buffer, static_cast<wchar_t>(upper), &encode);
+            if (n == static_cast<std::size_t>(-1)) {
+                out += '?';
+            } else {
+                out.append(buffer, n);
+            }
+        }
+        i += length;
+    }
+    return out;
+}
+
+// Texts that reach every branch: ASCII, two-, three- and four-byte characters, broken and
+// cut-off sequences, overlong forms, surrogates, NUL.
+std::vector<std::string> TrickyTexts() {
+    std::vector<std::string> texts = {
+        "", "abc xyz ~o", "straße ÄÖÜ äöü ß", "ĉĝĥĵŝŭ ĈĜĤĴŜŬ", "ǆ ǅ Ǆ ﬀ ŉ", "ω σς ǰ",
+        "\xC3", "\xC3\x28", "\xE2\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF0\x9F\x98",
+        "\xC0\x80", "\xED\xA0\x80", "\xF8\x88\x80\x80\x80", "\xFF\xFE", "a\0b"s, "\x80\xBF",
+        "ı i İ", "ａｂｃ", "\xC3\xA4\xC3", "x\xE2\x82\xACy\xE2\x82"};
+    std::mt19937 random(20261215);
+    const std::string alphabet = "aZ ;~\x80\xBF\xC3\xA4\xC4\x89\xE2\x82\xAC\xF0\x9F\xFF\x00"s;
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const int length = static_cast<int>(random() % 12);
+        for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+class InEveryLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(InEveryLocale, UpperCaseFollowsTheCharacterRule) {
+    BRIVELO_REQUIRE_LOCALE(locale, GetParam());
+    for (const std::string& text : TrickyTexts()) {
+        EXPECT_EQ(UpperCaseLocale(text), ReferenceUpperCase(text)) << testing::PrintToString(text);
+    }
+}
+
+TEST_P(InEveryLocale, ComparisonIsAntisymmetricAndCaseBlind) {
+    BRIVELO_REQUIRE_LOCALE(locale, GetParam());
+    const std::vector<std::string> texts = TrickyTexts();
+    for (std::size_t i = 0; i + 1 < 400; ++i) {
+        const std::string& a = texts[i];
+        const std::string& b = texts[i + 1];
+        EXPECT_EQ(CompareDictionaryText(a, b), -CompareDictionaryText(b, a));
+    }
+    for (const char* pair : {"cx", "cX", "Cx", "CX"}) {
+        EXPECT_EQ(CompareDictionaryText(pair, "cx"), 0) << pair;
+    }
+    EXPECT_EQ(CompareDictionaryText("a\0b"s, "a b"), 0);
+}
+
+TEST_P(InEveryLocale, SortGivesASortedPermutation) {
+    BRIVELO_REQUIRE_LOCALE(locale, GetParam());
+    std::vector<std::string> lines = TrickyTexts();
+    lines.resize(1500);
+    for (int order = 0; order < 3; ++order) {
+        if (order == 1) std::sort(lines.begin(), lines.end());
+        if (order == 2) std::reverse(lines.begin(), lines.end());
+        WordList list(lines);
+        SortWordList(list);
+        ASSERT_TRUE(list.Sorted());
+        std::vector<std::string> sorted;
+        for (std::int32_t i = 0; i < list.Count(); ++i) {
+            sorted.emplace_back(list.Entry(i));
+            if (i > 0) {
+                ASSERT_LE(CompareDictionaryText(list.Entry(i - 1), list.Entry(i)), 0) << i;
+            }
+        }
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::string> original = lines;
+        std::sort(original.begin(), original.end());
+        EXPECT_EQ(sorted, original);
+        // Every entry is found at an index whose entry is equal to it.
+        for (std::int32_t i = 0; i < list.Count(); i += 7) {
+            const FindResult r = FindEntry(list, list.Entry(i));
+            ASSERT_TRUE(r.found);
+            EXPECT_EQ(CompareDictionaryText(list.Entry(r.index), list.Entry(i)), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, InEveryLocale,
+                         testing::Values("C", "C.UTF-8", "de_DE.UTF-8", "eo.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                                 '_');
+                             return name;
+                         });
+
+struct OrderCase {
+    const char* name;
+    const char* locale;
+    std::string a;
+    std::string b;
+    int expected;
+};
+
+class Order : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(Order, ComparesAsTheLocaleSays) {
+    BRIVELO_REQUIRE_LOCALE(locale, GetParam().locale);
+    EXPECT_EQ(CompareDictionaryText(GetParam().a, GetParam().b), GetParam().expected);
+    EXPECT_EQ(CompareDictionaryText(GetParam().b, GetParam().a), -GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Order,
+    testing::Values(
+        OrderCase{"C_HeadwordBeforeLongerForms", "C", "hund ;x", "hunde ;x", -1},
+        OrderCase{"C_HundeBeforeHundo", "C", "hunde ;x", "hundo ;x", -1},
+        OrderCase{"C_AsciiCaseIgnored", "C", "Hund ;HUNDO", "hund ;hundo", 0},
+        OrderCase{"C_TildeAfterLetters", "C", "~o ;x", "zz", 1},
+        OrderCase{"C_UmlautAfterZ", "C", "Ärger", "Zorn", 1},
+        OrderCase{"C_CapitalUmlautBeforeSmall", "C", "Ä", "ä", -1},
+        OrderCase{"C_NulLikeSpace", "C", "a\0b"s, "a b", 0},
+        OrderCase{"C_InvalidUtf8ByBytes", "C", "a\xFF", "a\xFE", 1},
+        OrderCase{"C_EmptyFirst", "C", "", "a", -1},
+        OrderCase{"De_UmlautCaseIgnored", "de_DE.UTF-8", "ärger", "ÄRGER", 0},
+        OrderCase{"De_UmlautBeforeZ", "de_DE.UTF-8", "Ärger", "Zorn", -1},
+        OrderCase{"De_SharpSWithUmlaut", "de_DE.UTF-8", "Straße", "strasse", 1},
+        OrderCase{"De_InvalidUtf8StillCompares", "de_DE.UTF-8", "a\xFF", "a", 1},
+        OrderCase{"De_EmptyFirst", "de_DE.UTF-8", "", " ", -1},
+        OrderCase{"Eo_XNotationCaseBlind", "eo.UTF-8", "CXu ;ob", "cxu ;ob", 0}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+struct FindCase {
+    const char* name;
+    std::vector<std::string> sortedLines;
+    std::string text;
+    bool found;
+    std::int32_t index;
+};
+
+class Finding : public testing::TestWithParam<FindCase> {};
+
+TEST_P(Finding, HalvesToTheEqualOrNextEntry) {
+    BRIVELO_REQUIRE_LOCALE(locale, "C");
+    WordList list(GetParam().sortedLines);
+    list.MarkSorted();
+    const FindResult r = FindEntry(list, GetParam().text);
+    EXPECT_EQ(r.found, GetParam().found);
+    EXPECT_EQ(r.index, GetParam().index);
+}
+
+const std::vector<std::string> kHund = {"hund ;hundo", "hunde ;hundoj", "hundo ;Hund",
+                                        "katze ;kato"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Finding,
+    testing::Values(
+        FindCase{"EmptyList", {}, "a", false, 0},
+        FindCase{"BeforeAll", kHund, "a", false, 0},
+        FindCase{"AfterAll", kHund, "zebro", false, 4},
+        FindCase{"WholeLineFound", kHund, "hunde ;hundoj", true, 1},
+        FindCase{"CapitalsLikeSmall", kHund, "HUNDE ;HUNDOJ", true, 1},
+        FindCase{"HeadwordAloneLandsOnItsLine", kHund, "hund", false, 0},
+        FindCase{"HundoPassesHund", kHund, "hundo", false, 2},
+        FindCase{"BetweenGivesTheLater", kHund, "hundz", false, 3},
+        FindCase{"EmptyText", kHund, "", false, 0},
+        FindCase{"TwoEmptyLines", {"", "", "a"}, "", true, 1},
+        FindCase{"FirstProbeHitsEqual", {"a", "a", "a", "b", "c"}, "a", true, 2},
+        FindCase{"LastOfEqualRun", {"a", "b", "b"}, "b", true, 1}),
+    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+
+TEST(Finding, RefusesAnUnsortedList) {
+    const WordList list({"b", "a"});
+    try {
+        (void)FindEntry(list, "a");
+        FAIL() << "no error";
+    } catch (const UnsortedListError& error) {
+        EXPECT_STREQ(error.what(), "Cannot use find on unsorted list");
+    }
+    const WordList empty;
+    EXPECT_THROW((void)FindEntry(empty, "a"), UnsortedListError);
+}
+
+TEST(Sorting, MarksEvenTinyListsSorted) {
+    for (int n = 0; n < 2; ++n) {
+        WordList list(std::vector<std::string>(static_cast<std::size_t>(n), "b"));
+        SortWordList(list);
+        EXPECT_TRUE(list.Sorted());
+    }
+}
+
+TEST(Sorting, CLocaleOrderIsByteOrderOfCapitals) {
+    BRIVELO_REQUIRE_LOCALE(locale, "C");
+    WordList list({"ä ;x", "Z ;x", "~o ;x", "hundo ;x", "Ä ;x", "hund ;x", "hunde ;x", "a"});
+    SortWordList(list);
+    std::vector<std::string> got;
+    for (std::int32_t i = 0; i < list.Count(); ++i) got.emplace_back(list.Entry(i));
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "hund ;x", "hunde ;x", "hundo ;x", "Z ;x",
+                                             "~o ;x", "Ä ;x", "ä ;x"}));
+}
+
+}  // namespace
+}  // namespace brivelo
