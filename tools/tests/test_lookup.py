@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""brivelo-lookup as a user runs it: exit codes, plain and JSON output, standard input."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+LOOKUP = sys.argv.pop(1) if len(sys.argv) > 1 else "brivelo-lookup"
+
+
+def run(args, stdin=b"", env_locale="C"):
+    env = dict(os.environ, LC_ALL=env_locale)
+    return subprocess.run([LOOKUP, *args], input=stdin, capture_output=True, env=env, timeout=60)
+
+
+class LookupTool(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.write("deutsch.txt", "Hund ;hundo\nKatze ;kato\nHaus ;domo\n".encode())
+        self.write("esperanto.txt", "hundo ;Hund\nkato ;Katze\nsxati ;mögen\n".encode() + b"bad\xff ;x\n")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, name, data):
+        with open(os.path.join(self.dir.name, name), "wb") as f:
+            f.write(data)
+
+    def json_lines(self, args, stdin=b""):
+        result = run(["--resources", self.dir.name, "--json", *args], stdin)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return [json.loads(line) for line in result.stdout.decode("utf-8").splitlines()]
+
+    def test_json_shape_and_x_notation(self):
+        (line,) = self.json_lines(["ŝati"])
+        self.assertEqual(line["text"], "ŝati")
+        self.assertEqual(list(line), ["text", "esperanto", "deutsch"])
+        self.assertEqual(line["esperanto"]["cursor"], 3)
+        self.assertEqual(line["esperanto"]["rows"], ["hundo ", "kato ", "sxati ", "", "", ""])
+        self.assertEqual(line["esperanto"]["translation"], "mögen")
+        self.assertEqual(line["deutsch"]["cursor"], 2)
+
+    def test_rows_and_invalid_utf8_replaced(self):
+        (line,) = self.json_lines(["bad"])
+        self.assertEqual(line["esperanto"]["cursor"], 0)
+        self.assertEqual(line["esperanto"]["rows"], ["", "", "bad\ufffd ", "hundo ", "kato ", "sxati "])
+
+    def test_standard_input_gives_one_line_per_text(self):
+        lines = self.json_lines([], "kato\n\n  Hund \r\nzzz".encode())
+        self.assertEqual([l["text"] for l in lines], ["kato", "", "  Hund \r", "zzz"])
+        self.assertEqual(lines[0]["esperanto"]["rows"][2], "kato ")
+        self.assertEqual(lines[1]["esperanto"]["cursor"], 0)
+        self.assertEqual(lines[3]["esperanto"]["cursor"], 3)
+
+    def test_empty_file_gives_cursor_minus_one(self):
+        self.write("deutsch.txt", b"")
+        (line,) = self.json_lines(["a"])
+        self.assertEqual(line["deutsch"], {"cursor": -1, "rows": [""] * 6, "translation": ""})
+
+    def test_plain_output_marks_the_current_row(self):
+        result = run(["--resources", self.dir.name, "kato"])
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"  > kato \n", result.stdout)
+        self.assertIn(b"  = Katze\n", result.stdout)
+
+    def test_missing_file_reports_the_load_error(self):
+        os.remove(os.path.join(self.dir.name, "esperanto.txt"))
+        result = run(["--resources", self.dir.name, "x"])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"")
+        path = os.path.join(self.dir.name, "esperanto.txt")
+        self.assertEqual(result.stderr.decode(),
+                         f'Unable to open file "{path}": No such file or directory\n')
+
+    def test_bad_usage_exits_two(self):
+        for args in (["--nonsense"], ["a", "b"], ["--resources"]):
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(b"usage: brivelo-lookup", result.stderr)
+                self.assertEqual(result.stdout, b"")
+
+
+if __name__ == "__main__":
+    unittest.main()
