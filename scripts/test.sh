@@ -9,3 +9,4 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+bash fuzz/smoke.sh 20

@@ -1,0 +1,144 @@
+// The dictionary order under "C" and under UTF-8 locales: the upper-casing against the
+// character-by-character rule, the comparison's symmetry, and sort plus halving look-up
+// agreeing on a small list.
+//
+// Input: the first byte picks the locale; the rest are LF-separated texts. The first two
+// are compared with each other; all of them form the list.
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary_order.h"
+#include "fuzz_support.h"
+#include "upper_case.h"
+#include "word_list.h"
+
+namespace {
+
+using brivelo::CompareDictionaryText;
+
+// The upper-casing as one plain walk with one decoding and one encoding state, free of
+// the lookup tables the library keeps for speed.
+std::string ExpectedUpperCase(std::string_view text) {
+    std::mbstate_t decode{};
+    std::mbstate_t encode{};
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        wchar_t wc = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            length = std::mbrtowc(&wc, text.data() + i, text.size() - i, &decode);
+            if (length == static_cast<std::size_t>(-2)) {
+                out.append(text.substr(i));
+                break;
+            }
+            if (length == static_cast<std::size_t>(-1) || length == 0) {
+                out += static_cast<char>(byte);
+                ++i;
+                continue;
+            }
+        }
+        const auto upper = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(wc)));
+        if (upper >= 0 && upper <= 0x7F) {
+            out += static_cast<char>(upper);
+        } else {
+            char buffer[MB_LEN_MAX];
+            const std::size_t n = std::wcrtomb(buffer, upper, &encode);
+            if (n == static_cast<std::size_t>(-1)) {
+                out += '?';
+            } else {
+                out.append(buffer, n);
+            }
+        }
+        i += length;
+    }
+    return out;
+}
+
+int ExpectedCompare(std::string_view a, std::string_view b) {
+    std::string ua = ExpectedUpperCase(a);
+    std::string ub = ExpectedUpperCase(b);
+    std::replace(ua.begin(), ua.end(), '\0', ' ');
+    std::replace(ub.begin(), ub.end(), '\0', ' ');
+    const int c = std::strcoll(ua.c_str(), ub.c_str());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+void CheckPair(std::string_view a, std::string_view b, bool cLocale) {
+    const std::string upper = brivelo::UpperCaseLocale(a);
+    BRIVELO_FUZZ_CHECK(upper == ExpectedUpperCase(a));
+    // In "C" only a to z change.
+    if (cLocale) BRIVELO_FUZZ_CHECK(upper == AsciiUpper(a));
+
+    const int ab = CompareDictionaryText(a, b);
+    const int ba = CompareDictionaryText(b, a);
+    BRIVELO_FUZZ_CHECK(ab >= -1 && ab <= 1);
+    BRIVELO_FUZZ_CHECK(ab == -ba);
+    BRIVELO_FUZZ_CHECK(ab == ExpectedCompare(a, b));
+    BRIVELO_FUZZ_CHECK(CompareDictionaryText(a, a) == 0);
+    BRIVELO_FUZZ_CHECK(CompareDictionaryText(a, AsciiUpper(a)) == 0 || !cLocale);
+}
+
+void CheckSortAndFind(const std::vector<std::string_view>& texts) {
+    std::vector<std::string> lines(texts.begin(), texts.end());
+    brivelo::WordList list(lines);
+    brivelo::SortWordList(list);
+    BRIVELO_FUZZ_CHECK(list.Sorted());
+    BRIVELO_FUZZ_CHECK(list.Count() == static_cast<std::int32_t>(lines.size()));
+
+    // Every line is still there, duplicates included, and neighbours are in order.
+    std::vector<std::string> sorted;
+    for (std::int32_t i = 0; i < list.Count(); ++i) sorted.emplace_back(list.Entry(i));
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        BRIVELO_FUZZ_CHECK(CompareDictionaryText(sorted[i - 1], sorted[i]) <= 0);
+    }
+    std::vector<std::string> before = lines;
+    std::vector<std::string> after = sorted;
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    BRIVELO_FUZZ_CHECK(before == after);
+
+    // Each entry is found, at an entry equal to it.
+    for (const std::string& entry : sorted) {
+        const brivelo::FindResult r = brivelo::FindEntry(list, entry);
+        BRIVELO_FUZZ_CHECK(r.found);
+        BRIVELO_FUZZ_CHECK(r.index >= 0 && r.index < list.Count());
+        BRIVELO_FUZZ_CHECK(CompareDictionaryText(list.Entry(r.index), entry) == 0);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    brivelo::fuzz::UseLocale(data[0]);
+    const bool cLocale = data[0] % 4 == 0;
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::vector<std::string_view> texts = brivelo::fuzz::SplitTexts(rest, 48);
+
+    const std::string_view a = texts[0];
+    const std::string_view b = texts.size() > 1 ? texts[1] : std::string_view{};
+    CheckPair(a, b, cLocale);
+    CheckPair(b, a, cLocale);
+    CheckSortAndFind(texts);
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The x-notation rewrite on any bytes: the same length, no Esperanto letter with a
+// diacritic left, and the same text as twelve replace-all passes in table order.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "search.h"
+
+namespace {
+
+struct Row {
+    std::string_view letter;
+    std::string_view replacement;
+};
+constexpr Row kRows[] = {
+    {"\xC4\x89", "cx"}, {"\xC4\x88", "Cx"}, {"\xC4\x9D", "gx"}, {"\xC4\x9C", "Gx"},
+    {"\xC4\xA5", "hx"}, {"\xC4\xA4", "Hx"}, {"\xC4\xB5", "jx"}, {"\xC4\xB4", "Jx"},
+    {"\xC5\x9D", "sx"}, {"\xC5\x9C", "Sx"}, {"\xC5\xAD", "ux"}, {"\xC5\xAC", "Ux"},
+};
+
+// Each row over the whole text, left to right, never rescanning what it inserted.
+std::string ExpectedRewrite(std::string_view text) {
+    std::string out(text);
+    for (const Row& row : kRows) {
+        std::size_t at = 0;
+        while ((at = out.find(row.letter, at)) != std::string::npos) {
+            out.replace(at, row.letter.size(), row.replacement);
+            at += row.replacement.size();
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string rewritten = brivelo::ToXNotation(text);
+    BRIVELO_FUZZ_CHECK(rewritten.size() == text.size());
+    for (const Row& row : kRows)
+        BRIVELO_FUZZ_CHECK(rewritten.find(row.letter) == std::string::npos);
+    BRIVELO_FUZZ_CHECK(rewritten == ExpectedRewrite(text));
+    // Nothing is left to rewrite a second time.
+    BRIVELO_FUZZ_CHECK(brivelo::ToXNotation(rewritten) == rewritten);
+    return 0;
+}
