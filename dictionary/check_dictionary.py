@@ -185,6 +185,9 @@ def check_current(texts, sort_tool, faults):
     except build.SourceError as error:
         faults.add("sources", str(error))
         return
+    except subprocess.CalledProcessError as error:
+        faults.add("sort tool", f"{sort_tool} failed: {error.stderr.decode(errors='replace')}")
+        return
     for (name, data), text in zip(texts, expected):
         if data != text.encode("utf-8"):
             faults.add("generated files out of date",
