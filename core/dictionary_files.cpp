@@ -50,21 +50,22 @@ std::string ExecutablePath() {
 }
 
 // Reads until one read returns fewer bytes than were asked for; a read error ends it.
-std::string ReadAll(int fd, std::size_t expectedSize) {
-    std::string data(expectedSize + 1 > 65536 ? expectedSize + 1 : 65536, '\0');
+TextBuffer ReadAll(int fd, std::size_t expectedSize) {
+    // One byte more than the file holds, so that a regular file is read by one call.
+    TextBuffer data(expectedSize + 1 > 65536 ? expectedSize + 1 : 65536);
     std::size_t have = 0;
     for (;;) {
-        const std::size_t asked = data.size() - have;
+        const std::size_t asked = data.capacity() - have;
         const ssize_t n = ::read(fd, data.data() + have, asked);
         if (n < 0) {
             if (errno == EINTR) continue;
             break;
         }
         have += static_cast<std::size_t>(n);
+        data.SetSize(have);
         if (static_cast<std::size_t>(n) < asked) break;
-        data.resize(data.size() * 2);
+        data.Grow(data.capacity() * 2);
     }
-    data.resize(have);
     return data;
 }
 
@@ -118,10 +119,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-bool StartsWith(const std::string& s, std::string_view prefix) {
-    return s.size() >= prefix.size() && std::string_view(s).substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 FileOpenError::FileOpenError(const std::string& path, const std::string& reason)
@@ -140,10 +137,27 @@ std::string DictionaryFilePath(std::string_view fileName) {
     return DictionaryFilePathFor(ExecutablePath(), fileName);
 }
 
+namespace {
+
+// The byte-order mark: UTF-16 in either order is converted, a UTF-8 mark skipped.
+enum class Mark { None, Utf8, Utf16Le, Utf16Be };
+
+Mark MarkOf(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) return Mark::Utf16Le;
+    if (bytes.starts_with("\xFE\xFF")) return Mark::Utf16Be;
+    if (bytes.starts_with("\xEF\xBB\xBF")) return Mark::Utf8;
+    return Mark::None;
+}
+
+}  // namespace
+
 std::string DecodeDictionaryBytes(std::string bytes) {
-    if (StartsWith(bytes, "\xFF\xFE")) return Utf16ToUtf8(std::string_view(bytes).substr(2), false);
-    if (StartsWith(bytes, "\xFE\xFF")) return Utf16ToUtf8(std::string_view(bytes).substr(2), true);
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.erase(0, 3);
+    switch (MarkOf(bytes)) {
+        case Mark::Utf16Le: return Utf16ToUtf8(std::string_view(bytes).substr(2), false);
+        case Mark::Utf16Be: return Utf16ToUtf8(std::string_view(bytes).substr(2), true);
+        case Mark::Utf8: bytes.erase(0, 3); return bytes;
+        case Mark::None: return bytes;
+    }
     return bytes;
 }
 
@@ -161,7 +175,15 @@ WordList LoadWordList(const std::string& path) {
         throw FileOpenError(path, std::strerror(EWOULDBLOCK));
     }
     const std::size_t expected = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
-    return WordList::FromText(DecodeDictionaryBytes(ReadAll(file.get(), expected)));
+    TextBuffer bytes = ReadAll(file.get(), expected);
+    // UTF-8, marked or not, is split in place; only UTF-16 needs a converted copy.
+    switch (MarkOf(bytes.view())) {
+        case Mark::Utf16Le: return WordList::FromText(Utf16ToUtf8(bytes.view().substr(2), false));
+        case Mark::Utf16Be: return WordList::FromText(Utf16ToUtf8(bytes.view().substr(2), true));
+        case Mark::Utf8: return WordList::FromBuffer(std::move(bytes), 3);
+        case Mark::None: break;
+    }
+    return WordList::FromBuffer(std::move(bytes), 0);
 }
 
 }  // namespace brivelo

@@ -1,6 +1,7 @@
 #include "dictionary_order.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,26 +13,61 @@ namespace brivelo {
 namespace {
 
 // The form strcoll sees: upper-cased, NUL read as a space, NUL-terminated by std::string.
-void AppendCollationForm(std::string_view text, std::string& out) {
+void AppendCollationForm(const UpperCaser& caser, std::string_view text, std::string& out) {
     const std::size_t start = out.size();
-    AppendUpperCaseLocale(text, out);
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\0', ' ');
+    caser.Append(text, out);
+    if (std::memchr(out.data() + start, '\0', out.size() - start) != nullptr) {
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\0', ' ');
+    }
 }
 
-std::string CollationForm(std::string_view text) {
+std::string CollationForm(const UpperCaser& caser, std::string_view text) {
     std::string form;
     form.reserve(text.size());
-    AppendCollationForm(text, form);
+    AppendCollationForm(caser, text, form);
     return form;
 }
 
 int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
+// strcoll on two collation forms, with exact shortcuts: identical forms are equal under
+// every collation, and the "C" collation is the byte order strcmp already gave.
+class Collator {
+public:
+    Collator() {
+        const char* name = std::setlocale(LC_COLLATE, nullptr);
+        byteOrder_ = name != nullptr && (std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0);
+    }
+    int operator()(const char* a, const char* b) const {
+        const int bytes = std::strcmp(a, b);
+        if (bytes == 0 || byteOrder_) return bytes;
+        return std::strcoll(a, b);
+    }
+
+private:
+    bool byteOrder_ = false;
+};
+
+// Whether the list is in order already, as shipped files usually are. Only two forms
+// are held at a time, so the common case costs no arena of forms.
+bool InOrder(const WordList& list, const UpperCaser& caser, const Collator& collate) {
+    std::string previous;
+    std::string current;
+    AppendCollationForm(caser, list.EntryUnchecked(0), previous);
+    for (std::int32_t i = 1; i < list.Count(); ++i) {
+        current.clear();
+        AppendCollationForm(caser, list.EntryUnchecked(i), current);
+        if (collate(current.c_str(), previous.c_str()) < 0) return false;
+        previous.swap(current);
+    }
+    return true;
+}
+
 // Every entry's collation form, computed once and kept NUL-terminated side by side, so a
 // comparison during the sort is one strcoll on ready strings.
 class CollationForms {
 public:
-    explicit CollationForms(const WordList& list) {
+    CollationForms(const WordList& list, const UpperCaser& caser) {
         const std::int32_t n = list.Count();
         offsets_.reserve(static_cast<std::size_t>(n));
         std::size_t total = 0;
@@ -39,7 +75,7 @@ public:
         forms_.reserve(total + total / 8);
         for (std::int32_t i = 0; i < n; ++i) {
             offsets_.push_back(forms_.size());
-            AppendCollationForm(list.EntryUnchecked(i), forms_);
+            AppendCollationForm(caser, list.EntryUnchecked(i), forms_);
             forms_ += '\0';
         }
     }
@@ -54,7 +90,8 @@ private:
 // a list in order costs n - 1 comparisons and a nearly ordered one little more.
 class RunMergeSort {
 public:
-    explicit RunMergeSort(const CollationForms& forms) : forms_(forms) {}
+    RunMergeSort(const CollationForms& forms, const Collator& collate)
+        : forms_(forms), collate_(collate) {}
 
     std::vector<std::uint32_t> Sort(std::uint32_t n) {
         std::vector<std::uint32_t> order(n);
@@ -84,11 +121,7 @@ public:
 
 private:
     bool Less(std::uint32_t a, std::uint32_t b) const {
-        const char* fa = forms_.Form(a);
-        const char* fb = forms_.Form(b);
-        // strcoll gives 0 for identical strings; skip it for the many duplicates.
-        if (std::strcmp(fa, fb) == 0) return false;
-        return std::strcoll(fa, fb) < 0;
+        return collate_(forms_.Form(a), forms_.Form(b)) < 0;
     }
 
     // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
@@ -124,18 +157,25 @@ private:
     }
 
     const CollationForms& forms_;
+    const Collator& collate_;
 };
 
 }  // namespace
 
 int CompareDictionaryText(std::string_view a, std::string_view b) {
-    return Sign(std::strcoll(CollationForm(a).c_str(), CollationForm(b).c_str()));
+    const UpperCaser caser;
+    return Sign(Collator()(CollationForm(caser, a).c_str(), CollationForm(caser, b).c_str()));
 }
 
 void SortWordList(WordList& list) {
     if (list.Count() >= 2) {
-        const CollationForms forms(list);
-        list.Reorder(RunMergeSort(forms).Sort(static_cast<std::uint32_t>(list.Count())));
+        const UpperCaser caser;
+        const Collator collate;
+        if (!InOrder(list, caser, collate)) {
+            const CollationForms forms(list, caser);
+            list.Reorder(
+                RunMergeSort(forms, collate).Sort(static_cast<std::uint32_t>(list.Count())));
+        }
     }
     list.MarkSorted();
 }
@@ -143,7 +183,9 @@ void SortWordList(WordList& list) {
 FindResult FindEntry(const WordList& list, std::string_view text) {
     if (!list.Sorted()) throw UnsortedListError();
     // The text's form is made once; each probed entry's form reuses one buffer.
-    const std::string textForm = CollationForm(text);
+    const UpperCaser caser;
+    const Collator collate;
+    const std::string textForm = CollationForm(caser, text);
     std::string entryForm;
     std::int32_t left = 0;
     std::int32_t right = list.Count() - 1;
@@ -151,8 +193,8 @@ FindResult FindEntry(const WordList& list, std::string_view text) {
     while (left <= right) {
         const std::int32_t middle = left + (right - left) / 2;
         entryForm.clear();
-        AppendCollationForm(list.EntryUnchecked(middle), entryForm);
-        const int c = Sign(std::strcoll(textForm.c_str(), entryForm.c_str()));
+        AppendCollationForm(caser, list.EntryUnchecked(middle), entryForm);
+        const int c = Sign(collate(textForm.c_str(), entryForm.c_str()));
         if (c == 1) {
             left = middle + 1;
         } else {

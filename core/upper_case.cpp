@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <clocale>
@@ -63,7 +64,7 @@ void AppendUpperCaseGeneric(std::string_view text, std::size_t from, std::string
 // The upper-cased bytes of one character, computed once by the rule above.
 struct Replacement {
     std::uint8_t length = 0;  // 0: not covered, take the character-by-character rule
-    std::array<char, 7> bytes{};
+    std::array<char, 8> bytes{};
 };
 
 Replacement ReplacementFor(std::string_view character) {
@@ -77,6 +78,8 @@ Replacement ReplacementFor(std::string_view character) {
     return r;
 }
 
+}  // namespace
+
 // Tables for the current locale: every single byte of a single-byte character set (or
 // the ASCII bytes of UTF-8), and the two-byte characters of UTF-8. Both encodings are
 // stateless, so a character's upper case does not depend on what came before it.
@@ -86,7 +89,13 @@ struct CaseTables {
     bool utf8 = false;
     std::array<Replacement, 256> bytes{};
     std::array<Replacement, 30 * 64> twoByte{};  // lead C2..DF, continuation 80..BF
+    // Whether every ASCII byte stays one byte (true but in locales like Turkish, where
+    // "i" becomes a two-byte capital), and that byte, for the tight loop over plain text.
+    bool asciiToAscii = false;
+    std::array<char, 128> ascii{};
 };
+
+namespace {
 
 void Fill(CaseTables& t) {
     const char* codeset = nl_langinfo(CODESET);
@@ -97,6 +106,12 @@ void Fill(CaseTables& t) {
     for (int b = 0; b < byteLimit; ++b) {
         const char c = static_cast<char>(b);
         t.bytes[static_cast<std::size_t>(b)] = ReplacementFor(std::string_view(&c, 1));
+    }
+    t.asciiToAscii = true;
+    for (int b = 0; b < 128; ++b) {
+        const Replacement& r = t.bytes[static_cast<std::size_t>(b)];
+        t.ascii[static_cast<std::size_t>(b)] = r.bytes[0];
+        if (r.length != 1 || static_cast<unsigned char>(r.bytes[0]) >= 0x80) t.asciiToAscii = false;
     }
     if (!t.utf8) return;
     for (int lead = 0xC2; lead <= 0xDF; ++lead) {
@@ -127,58 +142,95 @@ const CaseTables& CurrentTables() {
     return tables;
 }
 
-void Append(const Replacement& r, std::string& out) { out.append(r.bytes.data(), r.length); }
+// Room kept free behind the write position: one character's upper case always fits.
+constexpr std::size_t kSlack = MB_LEN_MAX > 16 ? MB_LEN_MAX : 16;
 
 }  // namespace
 
-void AppendUpperCaseLocale(std::string_view text, std::string& out) {
-    const CaseTables& t = CurrentTables();
+UpperCaser::UpperCaser() : tables_(&CurrentTables()) {}
+
+void UpperCaser::Append(std::string_view text, std::string& out) const {
+    const CaseTables& t = *tables_;
     if (!t.utf8 && !t.singleByte) {
         AppendUpperCaseGeneric(text, 0, out);
         return;
     }
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t start = out.size();
+    out.resize(start + text.size() + kSlack);
+    char* w = out.data() + start;
+    char* limit = out.data() + out.size() - kSlack;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+        if (w > limit) {
+            const std::size_t at = static_cast<std::size_t>(w - out.data());
+            out.resize(out.size() * 2 + kSlack);
+            w = out.data() + at;
+            limit = out.data() + out.size() - kSlack;
+        }
+        if (t.asciiToAscii) {
+            // Plain ASCII runs, byte for byte, as far as the free room allows.
+            const auto* stop = p + std::min<std::ptrdiff_t>(end - p, limit + kSlack - w);
+            while (p < stop && *p < 0x80) *w++ = t.ascii[*p++];
+            if (p == end) break;
+            if (w > limit) continue;
+        }
+        const unsigned char byte = *p;
         if (byte < 0x80 || t.singleByte) {
             const Replacement& r = t.bytes[byte];
-            if (r.length == 0) break;
-            Append(r, out);
-            ++i;
-            continue;
-        }
-        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < n) {
-            const auto cont = static_cast<unsigned char>(text[i + 1]);
-            if (cont >= 0x80 && cont <= 0xBF) {
-                const Replacement& r = t.twoByte[static_cast<std::size_t>((byte - 0xC2) * 64 + (cont - 0x80))];
-                if (r.length != 0) {
-                    Append(r, out);
-                    i += 2;
-                    continue;
-                }
+            if (r.length != 0) {
+                std::memcpy(w, r.bytes.data(), r.bytes.size());
+                w += r.length;
+                ++p;
+                continue;
+            }
+        } else if (byte >= 0xC2 && byte <= 0xDF && p + 1 < end && (p[1] & 0xC0) == 0x80) {
+            const Replacement& r = t.twoByte[static_cast<std::size_t>((byte - 0xC2) * 64 + (p[1] - 0x80))];
+            if (r.length != 0) {
+                std::memcpy(w, r.bytes.data(), r.bytes.size());
+                w += r.length;
+                p += 2;
+                continue;
             }
         }
-        // Longer or broken sequences: one character by the general rule. UTF-8 decoding
-        // is stateless, so starting afresh here gives what one long walk would give.
-        std::mbstate_t state{};
-        wchar_t wc = 0;
-        const std::size_t length = std::mbrtowc(&wc, text.data() + i, n - i, &state);
+        // Anything else is one character by the general rule. UTF-8 and single-byte sets
+        // are stateless, so starting afresh here gives what one long walk would give.
+        std::mbstate_t decode{};
+        wchar_t wc = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            length = std::mbrtowc(&wc, reinterpret_cast<const char*>(p),
+                                  static_cast<std::size_t>(end - p), &decode);
+        }
         if (length == static_cast<std::size_t>(-2)) {
-            out.append(text.substr(i));
+            const std::size_t at = static_cast<std::size_t>(w - out.data());
+            out.resize(at);
+            out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p));
             return;
         }
         if (length == static_cast<std::size_t>(-1) || length == 0) {
-            out += static_cast<char>(byte);
-            ++i;
+            *w++ = static_cast<char>(byte);
+            ++p;
             continue;
         }
-        std::mbstate_t encode{};
-        AppendUpperCharacter(wc, encode, out);
-        i += length;
+        const auto upper = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(wc)));
+        if (upper >= 0 && upper <= 0x7F) {
+            *w++ = static_cast<char>(upper);
+        } else {
+            std::mbstate_t encode{};
+            const std::size_t written = std::wcrtomb(w, upper, &encode);
+            if (written == static_cast<std::size_t>(-1)) {
+                *w++ = '?';
+            } else {
+                w += written;
+            }
+        }
+        p += length;
     }
-    if (i < n) AppendUpperCaseGeneric(text, i, out);
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
+
+void AppendUpperCaseLocale(std::string_view text, std::string& out) { UpperCaser().Append(text, out); }
 
 std::string UpperCaseLocale(std::string_view text) {
     std::string out;

@@ -13,4 +13,17 @@ std::string UpperCaseLocale(std::string_view text);
 // Appends the upper-cased form of text to out (the same bytes UpperCaseLocale gives).
 void AppendUpperCaseLocale(std::string_view text, std::string& out);
 
+struct CaseTables;
+
+// The upper-casing of the locale current at its creation, with its tables looked up
+// once: for the many texts of a sort or a look-up. The locale must not change meanwhile.
+class UpperCaser {
+public:
+    UpperCaser();
+    void Append(std::string_view text, std::string& out) const;
+
+private:
+    const CaseTables* tables_;
+};
+
 }  // namespace brivelo

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text_buffer.h"
+
 namespace brivelo {
 
 class ListIndexError : public std::out_of_range {
@@ -23,8 +25,10 @@ public:
     WordList() = default;
     // Entries are copied into the list's own arena, in the given order.
     explicit WordList(const std::vector<std::string>& lines);
-    // Takes over a whole text and splits it into lines without copying it.
-    static WordList FromText(std::string text);
+    // Splits a whole text into lines.
+    static WordList FromText(std::string_view text);
+    // Takes over a buffer and splits its bytes from position begin on, without copying.
+    static WordList FromBuffer(TextBuffer text, std::size_t begin);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(spans_.size()); }
     bool Empty() const { return spans_.empty(); }
@@ -46,7 +50,7 @@ private:
         std::size_t offset;
         std::size_t length;
     };
-    std::string text_;
+    TextBuffer text_;
     std::vector<Span> spans_;
     bool sorted_ = false;
 };
