@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Tests of the dictionary generator and checker on small fixtures."""
+
+import locale
+import os
+import tempfile
+import unittest
+
+import build_dictionary as build
+import check_dictionary as check
+
+
+def faults_of(function, *args):
+    faults = check.Faults()
+    function(*args, faults)
+    return faults.by_rule
+
+
+class XNotationTest(unittest.TestCase):
+    CASES = [
+        ("lower letters", "cxevalo gxardeno hxoro jxurnalo sxati auxto", "ĉevalo ĝardeno ĥoro ĵurnalo ŝati aŭto"),
+        ("capital then small x", "Cxinio Sxi", "Ĉinio Ŝi"),
+        ("all capitals", "CXU", "ĈU"),
+        ("no x-notation", "domo", "domo"),
+        ("x without a letter before it", "xo", "xo"),
+    ]
+
+    def test_from_x_notation(self):
+        for name, text, expected in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(check.from_x_notation(text), expected)
+
+
+class SourcesTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return path
+
+    def test_same_headword_in_two_files_is_merged_without_repeated_meanings(self):
+        first = self.write("a.txt", "# comment\nhundo ;Hund\nkato ;Katze\n")
+        second = self.write("b.txt", "\nhundo ;Hund, Köter\n")
+        self.assertEqual(build.read_sources([first, second]),
+                         {"hundo": ["Hund", "Köter"], "kato": ["Katze"]})
+
+    def test_malformed_lines_are_rejected_with_their_place(self):
+        cases = [
+            ("no separator", "hundo Hund\n", "a.txt:1: expected \"headword ;translation\""),
+            ("empty translation", "hundo ;\n", "a.txt:1: expected \"headword ;translation\""),
+            ("empty meaning", "hundo ;Hund,,Köter\n", "a.txt:1: empty meaning"),
+            ("space before the headword", " hundo ;Hund\n", "a.txt:1: spaces around the headword"),
+        ]
+        for name, text, message in cases:
+            with self.subTest(name):
+                path = self.write("a.txt", text)
+                with self.assertRaises(build.SourceError) as raised:
+                    build.read_sources([path])
+                self.assertIn(message, str(raised.exception))
+
+    def test_inversion_leaves_out_affixes_and_one_directional_entries(self):
+        esperanto = {"bona": ["gut"], "bone": ["gut"], "mal~": ["Gegenteil"], "ial": ["aus irgendeinem Grund"]}
+        self.assertEqual(build.invert(esperanto, {"ial": "paraphrase"}), {"gut": ["bona", "bone"]})
+
+
+class FormatTest(unittest.TestCase):
+    CASES = [
+        ("valid file", b"domo ;Haus, Heim\nkato ;Katze\n", {}),
+        ("byte-order mark", b"\xef\xbb\xbfdomo ;Haus\n", {"starts with a byte-order mark"}),
+        ("CR LF line ends", b"domo ;Haus\r\n", {"contains CR"}),
+        ("no LF at the end", b"domo ;Haus", {"last line has no LF"}),
+        ("not UTF-8", b"domo ;H\xe4us\n", {"not UTF-8"}),
+        ("empty line", b"domo ;Haus\n\nkato ;Katze\n", {"empty line"}),
+        ("trailing space", b"domo ;Haus \n", {"space at the start or end"}),
+        ("no separator", b"domo Haus\n", {"no separator"}),
+        ("letter with diacritic", "ĉevalo ;Pferd\n".encode(), {"not in x-notation"}),
+        ("meaning given twice", b"domo ;Haus, Haus\n", {"a meaning given twice"}),
+        ("empty meaning", b"domo ;Haus, , Heim\n", {"empty headword, translation or meaning"}),
+    ]
+
+    def test_format_rules(self):
+        for name, data, expected in self.CASES:
+            with self.subTest(name):
+                faults = faults_of(check.check_format, "test.txt", data)
+                found = faults.get("format of test.txt", [])
+                for part in expected:
+                    self.assertTrue(any(part in text for text in found), f"{part!r} not in {found}")
+                if not expected:
+                    self.assertEqual(found, [])
+
+    def test_duplicate_headwords(self):
+        entries = [("domo", ["Haus"]), ("kato", ["Katze"]), ("domo", ["Heim"])]
+        self.assertEqual(faults_of(check.check_duplicates, "test.txt", entries),
+                         {"duplicate headwords in test.txt": ["domo"]})
+
+
+class AgreementTest(unittest.TestCase):
+    def test_agreeing_files_pass(self):
+        esperanto = [("domo", ["Haus"]), ("mal~", ["Gegenteil"])]
+        german = [("Haus", ["domo"])]
+        self.assertEqual(faults_of(check.check_agreement, esperanto, german, {}), {})
+
+    def test_each_direction_needs_its_way_back(self):
+        cases = [
+            ("German entry missing", [("domo", ["Haus"])], [], "esperanto.txt \"domo\" gives \"Haus\""),
+            ("Esperanto entry missing", [], [("Haus", ["domo"])], "deutsch.txt \"Haus\" gives \"domo\""),
+            ("German entry leads elsewhere", [("domo", ["Haus"]), ("hejmo", ["Heim"])],
+             [("Haus", ["hejmo"]), ("Heim", ["hejmo"])], "esperanto.txt \"domo\" gives \"Haus\""),
+            ("German entry leads to an affix", [("mal~", ["un"])], [("un", ["mal~"])],
+             "leads to the one-directional entry \"mal~\""),
+        ]
+        for name, esperanto, german, message in cases:
+            with self.subTest(name):
+                found = faults_of(check.check_agreement, esperanto, german, {})
+                self.assertTrue(any(message in text for text in found.get("the two files disagree", [])),
+                                f"{message!r} not in {found}")
+
+
+class OrderTest(unittest.TestCase):
+    def setUp(self):
+        try:
+            locale.setlocale(locale.LC_COLLATE, build.SORT_LOCALE)
+        except locale.Error:
+            self.skipTest(f"SKIPPED: locale {build.SORT_LOCALE} is missing")
+
+    def test_upper_casing_keeps_sharp_s(self):
+        self.assertEqual(build.upper_like_towupper("straße ;strato"), "STRAßE ;STRATO")
+
+    def test_lines_sort_in_german_order_ignoring_case(self):
+        lines = ["Zug ;trajno", "ast ;brancxo", "Äpfel ;pomoj", "Apfel ;pomo"]
+        self.assertEqual(build.python_sort(lines), ["Apfel ;pomo", "Äpfel ;pomoj", "ast ;brancxo", "Zug ;trajno"])
+
+
+if __name__ == "__main__":
+    unittest.main()
