@@ -1,0 +1,72 @@
+// Brivelo: start-up, the event loop and the end of the program.
+
+#include <QDeadlineTimer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "error_report.h"
+#include "mainform.h"
+#include "startup.h"
+#include "tray.h"
+
+namespace {
+
+// With the option hide and no status area yet (the panel may start after us), how long
+// to wait for one before showing the window after all: nothing else could bring it up.
+constexpr int kTrayWaitMs = 5000;
+constexpr int kTrayPollMs = 200;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace brivelo::app;
+
+    // The dictionary order follows the user's locale.
+    std::setlocale(LC_ALL, "");
+    // The arguments as the system gave them, before Qt takes out the ones it knows.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+
+    Application app(argc, argv);
+    InitialiseApplication(app);
+
+    const bool StartHidden = HasHideOption(args);
+    const bool ShowMainForm = !StartHidden;
+
+    TFmainform Fmainform;
+    try {
+        Fmainform.FormCreate(&Fmainform);
+    } catch (const std::exception& error) {
+        // The window is still being created: the same report as for any handler.
+        app.ReportError(error);
+        Fmainform.SettleDictionary();
+    }
+    QObject::connect(&Fmainform, &TFmainform::Closed, &app, &QCoreApplication::quit);
+    PrepareMainForm(Fmainform, StartHidden);
+
+    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!trayAvailable)
+        std::fputs("Brivelo: no status area found; the program runs without its icon there.\n",
+                   stderr);
+
+    if (ShowMainForm) {
+        Fmainform.show();
+    } else if (!trayAvailable) {
+        auto* poll = new QTimer(&Fmainform);
+        const QDeadlineTimer deadline(kTrayWaitMs);
+        QObject::connect(poll, &QTimer::timeout, &Fmainform, [&Fmainform, poll, deadline] {
+            if (QSystemTrayIcon::isSystemTrayAvailable()) {
+                poll->stop();
+            } else if (deadline.hasExpired()) {
+                poll->stop();
+                Fmainform.TrayArea->TrayMenuShowClick(poll);
+            }
+        });
+        poll->start(kTrayPollMs);
+    }
+    return app.exec();
+}

@@ -1,0 +1,451 @@
+#include "mainform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "commands.h"
+#include "result_window.h"
+#include "tray.h"
+
+// Outside any namespace, as the resource system wants it.
+static void InitialiseImages() {
+    Q_INIT_RESOURCE(images);
+}
+
+namespace brivelo::app {
+
+namespace {
+
+constexpr int kFormWidth = 850;
+constexpr int kFormHeight = 520;
+constexpr int kRowHeight = 22;
+
+const char* const kInstructions[] = {
+    "Verwende für die Suche normale deutsche Umlaute und für die Esperanto-Sonderzeichen die "
+    "normalen Zeichen oder die",
+    "x-Schreibweise, z.B. \"cxarma\" statt \"cârma\". Vorsilben werden \"mal~\" geschrieben, "
+    "Nachsilben \"~eg~\" und Endungen \"~o\".",
+    "",
+    "Por la serĉo uzu normalajn germanajn umlaŭtojn kaj por esperantaj specialaj literoj uzu "
+    "normalajn literojn aŭ la",
+    "x-skribmanieron, ekz. \"cxarma\"  anstataŭ \"cârma\". Prefiksoj estu skribataj \"mal~\", "
+    "sufiksoj \"~eg~\" kaj finaĵoj \"~o\".",
+};
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(13);
+    return font;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The physical Control key: Qt calls it Meta on macOS.
+constexpr Qt::KeyboardModifier kControl =
+#ifdef Q_OS_MACOS
+    Qt::MetaModifier;
+#else
+    Qt::ControlModifier;
+#endif
+
+QPlainTextEdit* NewMemo(QWidget* parent, const char* name, QRect geometry) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setGeometry(geometry);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return memo;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                    QSize content, QWidget** contentArea) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(geometry);
+    group->setFont(WindowFont());
+    // Children are placed from the content area below the caption, inside the frame.
+    const int side = (geometry.width() - content.width()) / 2;
+    const int top = geometry.height() - content.height() - side;
+    *contentArea = new QWidget(group);
+    (*contentArea)->setObjectName(QString::fromLatin1(name) + QStringLiteral("Content"));
+    (*contentArea)->setGeometry(QRect(QPoint(side, top), content));
+    return group;
+}
+
+// A panel that is switched off, so nothing in it takes focus, mouse or keys.
+QWidget* NewPanel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(7, 4, 402, 136);
+    panel->setEnabled(false);
+    return panel;
+}
+
+QTableWidget* NewGrid(QWidget* panel, const char* name) {
+    auto* grid = new QTableWidget(6, 1, panel);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGeometry(1, 1, 400, 134);
+    grid->setFrameStyle(QFrame::Box | QFrame::Plain);
+    grid->setLineWidth(1);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setShowGrid(true);
+    grid->setWordWrap(false);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    for (int row = 0; row < 6; ++row) {
+        auto* item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        grid->setItem(row, 0, item);
+    }
+    // The grid sits on a disabled panel, yet must read like an active list: the current
+    // row highlighted as a selection and every row in normal text, not greyed out.
+    QPalette palette = grid->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::WindowText,
+          QPalette::Highlight, QPalette::HighlightedText, QPalette::Window}) {
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+    grid->setPalette(palette);
+    return grid;
+}
+
+}  // namespace
+
+std::uint16_t VirtualKeyFor(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Escape:
+            return VK_Escape;
+        case Qt::Key_PageUp:
+            return VK_PageUp;
+        case Qt::Key_PageDown:
+            return VK_PageDown;
+        case Qt::Key_End:
+            return VK_End;
+        case Qt::Key_Home:
+            return VK_Home;
+        case Qt::Key_Up:
+            return VK_Up;
+        case Qt::Key_Down:
+            return VK_Down;
+        case Qt::Key_C:
+            return VK_C;
+        case Qt::Key_V:
+            return VK_V;
+        case Qt::Key_X:
+            return VK_X;
+        case Qt::Key_F1:
+            return VK_F1;
+        case Qt::Key_F2:
+            return VK_F2;
+        default:
+            return 0;
+    }
+}
+
+TFmainform::TFmainform(std::optional<DictionaryPaths> paths, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      paths_(std::move(paths)) {
+    InitialiseImages();
+    CreateComponents();
+}
+
+TFmainform::~TFmainform() = default;
+
+void TFmainform::CreateComponents() {
+    setObjectName(QStringLiteral("Fmainform"));
+    setWindowTitle(
+        QStringLiteral("Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
+    setFixedSize(kFormWidth, kFormHeight);
+    setWindowIcon(QIcon(QStringLiteral(":/images/brivelo.ico")));
+
+    LabelFrage =
+        new QLabel(QStringLiteral("Welches Wort suchst du? / Kiun vorton vi serĉas?"), this);
+    LabelFrage->setObjectName(QStringLiteral("LabelFrage"));
+    LabelFrage->setFont(WindowFont());
+    // A label grows to its caption, so that a wider font never cuts it off.
+    LabelFrage->setGeometry(14, 126, std::max(290, LabelFrage->sizeHint().width()), 18);
+
+    SearchWord = new QLineEdit(this);
+    SearchWord->setObjectName(QStringLiteral("SearchWord"));
+    SearchWord->setGeometry(435, 120, 408, 35);
+    SearchWord->setFont(WindowFont());
+    SearchWord->setMaxLength(std::numeric_limits<int>::max());
+
+    QWidget* content = nullptr;
+    GroupEspDeu =
+        NewGroup(this, "GroupEspDeu", QStringLiteral("Esperanto/Esperanta => Deutsch/Germana (F1)"),
+                 QRect(6, 158, 837, 167), QSize(835, 148), &content);
+    MemoDeut = NewMemo(content, "MemoDeut", QRect(427, 5, 400, 134));
+    PanelEoEnable = NewPanel(content, "PanelEoEnable");
+    GridEspa = NewGrid(PanelEoEnable, "GridEspa");
+
+    GroupDeuEsp =
+        NewGroup(this, "GroupDeuEsp", QStringLiteral("Deutsch/Germana => Esperanto/Esperanta (F2)"),
+                 QRect(6, 341, 837, 168), QSize(835, 149), &content);
+    MemoEspa = NewMemo(content, "MemoEspa", QRect(427, 5, 400, 134));
+    PanelDeEnable = NewPanel(content, "PanelDeEnable");
+    GridDeut = NewGrid(PanelDeEnable, "GridDeut");
+
+    MemoAnleitung = NewMemo(this, "MemoAnleitung", QRect(6, 3, 840, 109));
+    MemoAnleitung->setFont(WindowFont());
+    QStringList lines;
+    for (const char* line : kInstructions) lines << QString::fromUtf8(line);
+    MemoAnleitung->setPlainText(lines.join(QLatin1Char('\n')));
+
+    setTabOrder(SearchWord, MemoDeut);
+    setTabOrder(MemoDeut, MemoEspa);
+    setTabOrder(MemoEspa, MemoAnleitung);
+    SearchWord->setFocus(Qt::OtherFocusReason);
+
+    TrayArea = new Tray(this);
+
+    // The search pause runs from the window's creation on, so a first search of the
+    // empty text follows without any typing. A precise timer never fires early.
+    WaitSearch = new QTimer(this);
+    WaitSearch->setObjectName(QStringLiteral("WaitSearch"));
+    WaitSearch->setTimerType(Qt::PreciseTimer);
+    WaitSearch->setInterval(300);
+    connect(WaitSearch, &QTimer::timeout, this, [this] { WaitSearchTimer(WaitSearch); });
+    WaitSearch->start();
+
+    connect(SearchWord, &QLineEdit::textChanged, this, [this] { SearchWordChange(SearchWord); });
+    connect(MemoEspa, &QPlainTextEdit::textChanged, this, [this] { MemoEspaChange(MemoEspa); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == SearchWord) SearchWordEnter(SearchWord);
+        // Focus leaving the window as a whole (now is null or elsewhere) does not count.
+        if (old == SearchWord && now != nullptr && now != SearchWord && now->window() == this)
+            SearchWordExit(SearchWord);
+    });
+    qApp->installEventFilter(this);
+}
+
+void TFmainform::FormCreate(QObject*) {
+    if (paths_)
+        dictionary_.Load(paths_->deutsch, paths_->esperanto);
+    else
+        dictionary_.LoadInstalled();
+}
+
+void TFmainform::SettleDictionary() {
+    dictionary_.Settle();
+}
+
+void TFmainform::FormShow(QObject*) {
+    ShowWords();
+}
+
+void TFmainform::FormResize(QObject*) {
+    if (height() != kFormHeight) resize(width(), kFormHeight);
+    if (width() < kFormWidth) resize(kFormWidth, height());
+}
+
+void TFmainform::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers shift) {
+    const KeyCommand command = CommandForKey(key, shift.testFlag(kControl));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (command) {
+        case KeyCommand::None:
+            return;
+        case KeyCommand::Down:
+        case KeyCommand::Up:
+        case KeyCommand::PageDown:
+        case KeyCommand::PageUp:
+        case KeyCommand::Home:
+        case KeyCommand::End:
+            dictionary_.Apply(command);
+            key = 0;
+            ShowWords();
+            return;
+        case KeyCommand::Escape:
+            SearchWord->setFocus(Qt::OtherFocusReason);
+            SearchWord->setText(QString());
+            dictionary_.Apply(command);
+            key = 0;
+            ShowWords();
+            return;
+        case KeyCommand::Copy:
+            clipboard->setText(SearchWord->text(), QClipboard::Clipboard);
+            key = 0;
+            return;
+        case KeyCommand::Cut:
+            clipboard->setText(SearchWord->text(), QClipboard::Clipboard);
+            SearchWord->setText(QString());
+            key = 0;
+            return;
+        case KeyCommand::Paste:
+            Paste();
+            key = 0;
+            return;
+        case KeyCommand::CopyEspa:
+            CopyEntry(Direction::EspaDeut, GridEspa);
+            return;
+        case KeyCommand::CopyDeut:
+            CopyEntry(Direction::DeutEspa, GridDeut);
+            return;
+    }
+}
+
+void TFmainform::Paste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (data == nullptr || !data->hasText()) return;
+    // Pasting a copied line looks it up: the field holds one line, so line breaks become
+    // spaces.
+    QString text = data->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    SearchWord->setText(QString());
+    SearchWord->setText(text);
+}
+
+void TFmainform::CopyEntry(Direction direction, QTableWidget* grid) {
+    const QTableWidgetItem* cell = grid->item(kCurrentRow, 0);
+    const QByteArray shown = cell != nullptr ? cell->text().toUtf8() : QByteArray();
+    const std::optional<std::string> line = dictionary_.ClipboardLineFor(
+        direction, std::string_view(shown.constData(), static_cast<std::size_t>(shown.size())));
+    if (!line) return;
+    QGuiApplication::clipboard()->setText(FromUtf8(*line), QClipboard::Clipboard);
+}
+
+void TFmainform::FormClose(QObject*) {
+    // No tick may come after the lists are gone.
+    WaitSearch->stop();
+    released_ = true;
+    dictionary_.Release();
+}
+
+void TFmainform::SearchWordChange(QObject*) {
+    WaitSearch->stop();
+    WaitSearch->start();
+}
+
+void TFmainform::SearchWordEnter(QObject*) {
+    SearchWord->deselect();
+    SearchWord->setCursorPosition(static_cast<int>(SearchWord->text().size()));
+}
+
+void TFmainform::SearchWordExit(QObject*) {
+    SearchWord->setFocus(Qt::OtherFocusReason);
+}
+
+void TFmainform::MemoEspaChange(QObject*) {}
+
+void TFmainform::WaitSearchTimer(QObject*) {
+    WaitSearch->stop();
+    if (released_) return;
+    const QByteArray text = SearchWord->text().toUtf8();
+    dictionary_.Search(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    ShowWords();
+}
+
+void TFmainform::ShowWords() {
+    if (released_) return;
+    ShowDirection(Direction::EspaDeut, GridEspa, MemoDeut);
+    ShowDirection(Direction::DeutEspa, GridDeut, MemoEspa);
+}
+
+void TFmainform::ShowDirection(Direction direction, QTableWidget* grid, QPlainTextEdit* memo) {
+    const ResultWindow view = dictionary_.View(direction);
+    memo->setPlainText(FromUtf8(view.translation));
+    for (int row = 0; row < kResultRows; ++row)
+        grid->item(row, 0)->setText(FromUtf8(view.rows[static_cast<std::size_t>(row)]));
+    grid->setCurrentCell(kCurrentRow, 0);
+}
+
+bool TFmainform::eventFilter(QObject* watched, QEvent* event) {
+    if (PreviewKey(watched, event)) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TFmainform::PreviewKey(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease) {
+        lastKey_ = nullptr;
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this) return false;
+
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    std::uint16_t key = VirtualKeyFor(keyEvent->key());
+    if (type == QEvent::ShortcutOverride) {
+        // Claim the keys we consume, so that no shortcut, the field's own copy, cut and
+        // paste included, acts on them before the key press comes to us.
+        if (ConsumesKey(CommandForKey(key, keyEvent->modifiers().testFlag(kControl)))) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    // A key press nobody took travels on to the parent widgets: handle it only once.
+    if (event == lastKey_ && lastKeyAt_ != nullptr && widget != lastKeyAt_ &&
+        widget->isAncestorOf(lastKeyAt_))
+        return false;
+    lastKey_ = event;
+    lastKeyAt_ = widget;
+    // Keys without a virtual-key code of ours arrive as 0 and can match no command.
+    const std::uint16_t pressed = key;
+    FormKeyDown(this, key, keyEvent->modifiers());
+    if (pressed != 0 && key == 0) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void TFmainform::showEvent(QShowEvent* event) {
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        const QRect desktop = screen()->availableGeometry();
+        move(desktop.center() - rect().center());
+    }
+    QWidget::showEvent(event);
+    FormShow(this);
+}
+
+void TFmainform::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize(this);
+}
+
+void TFmainform::closeEvent(QCloseEvent* event) {
+    FormClose(this);
+    event->accept();
+    emit Closed();
+}
+
+}  // namespace brivelo::app

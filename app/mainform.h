@@ -1,0 +1,111 @@
+#pragma once
+// The main window: the search field, and for each direction a six-row grid of headwords
+// beside a memo with the current entry's translation.
+//
+// How a keystroke travels: SearchWord changes -> WaitSearch restarts (300 ms) -> its
+// tick hands the text to the core's search, which sets both cursors -> ShowWords asks
+// the core for each direction's result window and writes it into the grids and memos.
+// Keys go first through FormKeyDown (an application-wide event filter previews them):
+// the core names the command, the window carries it out on the widgets and the
+// clipboard. The window decides nothing about what the dictionary shows.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "dictionary.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+class QTimer;
+
+namespace brivelo::app {
+
+class Tray;
+
+struct DictionaryPaths {
+    std::string deutsch;
+    std::string esperanto;
+};
+
+// Qt's key, mapped to the virtual-key code the core's commands use; 0 for other keys.
+std::uint16_t VirtualKeyFor(int qtKey);
+
+class TFmainform : public QWidget {
+    Q_OBJECT
+  public:
+    // Without paths the dictionary files beside the program are read.
+    explicit TFmainform(std::optional<DictionaryPaths> paths = std::nullopt,
+                        QWidget* parent = nullptr);
+    ~TFmainform() override;
+
+    // Components, named as the layout names them.
+    QLabel* LabelFrage;
+    QLineEdit* SearchWord;
+    QGroupBox* GroupEspDeu;
+    QPlainTextEdit* MemoDeut;
+    QWidget* PanelEoEnable;
+    QTableWidget* GridEspa;
+    QGroupBox* GroupDeuEsp;
+    QPlainTextEdit* MemoEspa;
+    QWidget* PanelDeEnable;
+    QTableWidget* GridDeut;
+    QPlainTextEdit* MemoAnleitung;
+    Tray* TrayArea;
+    QTimer* WaitSearch;
+
+    // Loads both word lists; throws where a file cannot be opened, leaving the lists
+    // as far as they got. Start-up runs it right after construction.
+    void FormCreate(QObject* sender);
+    // After a failed FormCreate that the user chose to go on from.
+    void SettleDictionary();
+
+    void FormShow(QObject* sender);
+    void FormResize(QObject* sender);
+    // key is set to 0 when the command consumes it.
+    void FormKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+    void FormClose(QObject* sender);
+    void SearchWordChange(QObject* sender);
+    void SearchWordEnter(QObject* sender);
+    void SearchWordExit(QObject* sender);
+    void MemoEspaChange(QObject* sender);
+    void WaitSearchTimer(QObject* sender);
+
+    void ShowWords();
+
+    const Dictionary& Words() const { return dictionary_; }
+
+  signals:
+    // After FormClose: the program ends its event loop here.
+    void Closed();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateComponents();
+    void ShowDirection(Direction direction, QTableWidget* grid, QPlainTextEdit* memo);
+    void CopyEntry(Direction direction, QTableWidget* grid);
+    void Paste();
+    bool PreviewKey(QObject* watched, QEvent* event);
+
+    Dictionary dictionary_;
+    std::optional<DictionaryPaths> paths_;
+    bool placed_ = false;
+    bool released_ = false;
+    // The key event last handled and the widget it was handled at, so that the same
+    // event travelling on to a parent widget is not handled again.
+    const QEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyAt_;
+};
+
+}  // namespace brivelo::app

@@ -1,0 +1,652 @@
+// The main window on small fixture dictionaries: layout, the search pause, the keys,
+// the clipboard, the focus rule, the resize rule and the close.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "dictionary_files.h"
+#include "fixture.h"
+#include "mainform.h"
+#include "startup.h"
+#include "tray.h"
+
+using brivelo::app::DictionaryPaths;
+using brivelo::app::TFmainform;
+
+namespace {
+
+struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using Keys = QList<Key>;
+
+// Typing as a keyboard would, also letters beyond Latin-1.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QString Cell(const QTableWidget* grid, int row) {
+    const QTableWidgetItem* item = grid->item(row, 0);
+    return item != nullptr ? item->text() : QString();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir dir_;
+    DictionaryPaths paths_;
+    std::unique_ptr<TFmainform> form_;
+
+    // The window as start-up leaves it, shown, its first search done.
+    void Open() {
+        form_ = std::make_unique<TFmainform>(paths_);
+        form_->FormCreate(form_.get());
+        brivelo::app::PrepareMainForm(*form_, false);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTRY_VERIFY(!form_->WaitSearch->isActive());
+    }
+
+    // Typing into the field, then waiting for the search it starts.
+    void Search(const QString& text) {
+        Type(form_->SearchWord, text);
+        QTRY_VERIFY(!form_->WaitSearch->isActive());
+    }
+
+    void Press(const Keys& keys) {
+        for (const Key& key : keys)
+            QTest::keyClick(form_->SearchWord, Qt::Key(key.key), key.modifiers);
+    }
+
+    QString EspaRow2() const { return Cell(form_->GridEspa, 2); }
+    QString DeutRow2() const { return Cell(form_->GridDeut, 2); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        paths_ = fixture::WriteDictionary(dir_);
+    }
+
+    void init() { Open(); }
+
+    void cleanup() { form_.reset(); }
+
+    void windowSettings() {
+        QCOMPARE(form_->windowTitle(),
+                 QStringLiteral(
+                     "Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
+        QCOMPARE(form_->size(), QSize(850, 520));
+        QCOMPARE(form_->minimumSize(), QSize(850, 520));
+        QCOMPARE(form_->maximumSize(), QSize(850, 520));
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form_->windowIcon().isNull());
+        // Centred on the desktop.
+        const QRect desktop = form_->screen()->availableGeometry();
+        // Frames and the platform's own placement may shift it by a few pixels.
+        const QPoint offset = form_->frameGeometry().center() - desktop.center();
+        QVERIFY2(offset.manhattanLength() <= 8,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("SearchWord") << "SearchWord" << QRect(435, 120, 408, 35);
+        QTest::newRow("GroupEspDeu") << "GroupEspDeu" << QRect(6, 158, 837, 167);
+        QTest::newRow("MemoDeut") << "MemoDeut" << QRect(427, 5, 400, 134);
+        QTest::newRow("PanelEoEnable") << "PanelEoEnable" << QRect(7, 4, 402, 136);
+        QTest::newRow("GridEspa") << "GridEspa" << QRect(1, 1, 400, 134);
+        QTest::newRow("GroupDeuEsp") << "GroupDeuEsp" << QRect(6, 341, 837, 168);
+        QTest::newRow("MemoEspa") << "MemoEspa" << QRect(427, 5, 400, 134);
+        QTest::newRow("PanelDeEnable") << "PanelDeEnable" << QRect(7, 4, 402, 136);
+        QTest::newRow("GridDeut") << "GridDeut" << QRect(1, 1, 400, 134);
+        QTest::newRow("MemoAnleitung") << "MemoAnleitung" << QRect(6, 3, 840, 109);
+    }
+
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto* widget = form_->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void labelGrowsToItsCaption() {
+        const QRect label = form_->LabelFrage->geometry();
+        QCOMPARE(label.topLeft(), QPoint(14, 126));
+        QCOMPARE(label.height(), 18);
+        QVERIFY(label.width() >= 290);
+        QVERIFY(label.width() >= form_->LabelFrage->sizeHint().width());
+        QVERIFY(label.right() < form_->SearchWord->x());
+    }
+
+    void groupContentAreas() {
+        // Children of a group box are placed from its content area: 835 x 148 and 835 x 149.
+        QCOMPARE(form_->MemoDeut->parentWidget()->size(), QSize(835, 148));
+        QCOMPARE(form_->MemoDeut->parentWidget()->parentWidget(), form_->GroupEspDeu);
+        QCOMPARE(form_->MemoEspa->parentWidget()->size(), QSize(835, 149));
+        QCOMPARE(form_->MemoEspa->parentWidget()->parentWidget(), form_->GroupDeuEsp);
+    }
+
+    void captionsAndInstructions() {
+        QCOMPARE(form_->LabelFrage->text(),
+                 QStringLiteral("Welches Wort suchst du? / Kiun vorton vi serĉas?"));
+        QCOMPARE(form_->GroupEspDeu->title(),
+                 QStringLiteral("Esperanto/Esperanta => Deutsch/Germana (F1)"));
+        QCOMPARE(form_->GroupDeuEsp->title(),
+                 QStringLiteral("Deutsch/Germana => Esperanto/Esperanta (F2)"));
+        const QStringList lines = form_->MemoAnleitung->toPlainText().split(QLatin1Char('\n'));
+        const QStringList expected = {
+            QStringLiteral("Verwende für die Suche normale deutsche Umlaute und für die "
+                           "Esperanto-Sonderzeichen die normalen Zeichen oder die"),
+            QStringLiteral("x-Schreibweise, z.B. \"cxarma\" statt \"c\u00e2rma\". Vorsilben werden "
+                           "\"mal~\" geschrieben, Nachsilben \"~eg~\" und Endungen \"~o\"."),
+            QString(),
+            QStringLiteral("Por la serĉo uzu normalajn germanajn umlaŭtojn kaj por esperantaj "
+                           "specialaj literoj uzu normalajn literojn aŭ la"),
+            QStringLiteral(
+                "x-skribmanieron, ekz. \"cxarma\"  anstataŭ \"c\u00e2rma\". Prefiksoj estu "
+                "skribataj \"mal~\", sufiksoj \"~eg~\" kaj finaĵoj \"~o\"."),
+        };
+        QCOMPARE(lines, expected);
+        QVERIFY(form_->SearchWord->text().isEmpty());
+    }
+
+    void memosAreReadOnlyWithoutScrollBars() {
+        for (QPlainTextEdit* memo : {form_->MemoAnleitung, form_->MemoDeut, form_->MemoEspa}) {
+            QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
+    }
+
+    void fonts() {
+        for (QWidget* control :
+             {static_cast<QWidget*>(form_->MemoAnleitung), static_cast<QWidget*>(form_->LabelFrage),
+              static_cast<QWidget*>(form_->SearchWord), static_cast<QWidget*>(form_->GroupEspDeu),
+              static_cast<QWidget*>(form_->MemoDeut), static_cast<QWidget*>(form_->GridEspa),
+              static_cast<QWidget*>(form_->GroupDeuEsp), static_cast<QWidget*>(form_->MemoEspa),
+              static_cast<QWidget*>(form_->GridDeut)}) {
+            QCOMPARE(control->font().family(), QStringLiteral("Sans"));
+            QCOMPARE(control->font().pixelSize(), 13);
+        }
+    }
+
+    void gridsDisplayOnly() {
+        for (QTableWidget* grid : {form_->GridEspa, form_->GridDeut}) {
+            QCOMPARE(grid->rowCount(), 6);
+            QCOMPARE(grid->columnCount(), 1);
+            for (int row = 0; row < 6; ++row) QCOMPARE(grid->rowHeight(row), 22);
+            QVERIFY(grid->horizontalHeader()->isHidden());
+            QVERIFY(grid->verticalHeader()->isHidden());
+            QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            // Six rows of 22 and the one column fill the interior inside a one-pixel border.
+            QCOMPARE(grid->viewport()->size(), QSize(398, 132));
+            QCOMPARE(grid->columnWidth(0), 398);
+            QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+            QCOMPARE(grid->selectionMode(), QAbstractItemView::SingleSelection);
+            QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+            QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!grid->isEnabled());
+            QVERIFY(!grid->parentWidget()->isEnabled());
+        }
+    }
+
+    void currentRowLooksSelected() {
+        for (QTableWidget* grid : {form_->GridEspa, form_->GridDeut}) {
+            QCOMPARE(grid->currentRow(), 2);
+            const QModelIndexList rows = grid->selectionModel()->selectedRows();
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().row(), 2);
+            // Disabled, yet drawn as an active selection with readable text.
+            const QPalette& palette = grid->palette();
+            for (const QPalette::ColorRole role :
+                 {QPalette::Highlight, QPalette::HighlightedText, QPalette::Text, QPalette::Base}) {
+                QCOMPARE(palette.color(QPalette::Disabled, role),
+                         palette.color(QPalette::Active, role));
+            }
+        }
+    }
+
+    void clickOnGridChangesNothing() {
+        const QRect row0 = form_->GridEspa->visualRect(form_->GridEspa->model()->index(0, 0));
+        QTest::mouseClick(form_->GridEspa->viewport(), Qt::LeftButton, {}, row0.center());
+        QCOMPARE(form_->GridEspa->currentRow(), 2);
+        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+    }
+
+    void firstSearchRunsByItself() {
+        // Before any typing both directions show the start of their lists.
+        QCOMPARE(Cell(form_->GridEspa, 0), QString());
+        QCOMPARE(Cell(form_->GridEspa, 1), QString());
+        QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
+        QCOMPARE(Cell(form_->GridEspa, 5), QStringLiteral("domo "));
+        QCOMPARE(form_->MemoDeut->toPlainText(), QStringLiteral("Wasser"));
+        QCOMPARE(DeutRow2(), QStringLiteral("gern haben "));
+        QCOMPARE(form_->MemoEspa->toPlainText(), QStringLiteral("sxati, ŝati"));
+        QCOMPARE(form_->WaitSearch->interval(), 300);
+        QCOMPARE(form_->WaitSearch->timerType(), Qt::PreciseTimer);
+    }
+
+    void firstSearchAlsoWhenHidden() {
+        TFmainform hidden(paths_);
+        hidden.FormCreate(&hidden);
+        brivelo::app::PrepareMainForm(hidden, true);
+        QVERIFY(hidden.WaitSearch->isActive());
+        QTRY_VERIFY(!hidden.WaitSearch->isActive());
+        QVERIFY(!hidden.isVisible());
+        QCOMPARE(hidden.Words().IndexEspa(), 0);
+        QCOMPARE(Cell(hidden.GridEspa, 2), QStringLiteral("akvo "));
+    }
+
+    void keys_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("espa");
+        QTest::addColumn<QString>("deut");
+        QTest::newRow("start") << "" << Keys{} << "akvo "
+                               << "gern haben ";
+        QTest::newRow("Down") << "" << Keys{{Qt::Key_Down}} << "birdo "
+                              << "gross ";
+        QTest::newRow("Down at the last entry stays")
+            << "" << Keys{{Qt::Key_End}, {Qt::Key_Down}} << "tablo "
+            << "Wasser ";
+        QTest::newRow("Up at the first entry stays") << "" << Keys{{Qt::Key_Up}} << "akvo "
+                                                     << "gern haben ";
+        QTest::newRow("Up") << "kato" << Keys{{Qt::Key_Up}} << "hundo "
+                            << "Hund ";
+        QTest::newRow("Page Down") << "" << Keys{{Qt::Key_PageDown}} << "fari "
+                                   << "machen ";
+        QTest::newRow("Page Down clamps at the last entry")
+            << "" << Keys{{Qt::Key_PageDown}, {Qt::Key_PageDown}, {Qt::Key_PageDown}} << "tablo "
+            << "Wasser ";
+        QTest::newRow("Page Up clamps at the first entry, each list on its own")
+            << "hundo" << Keys{{Qt::Key_PageUp}} << "cxarma "
+            << "gern haben ";
+        QTest::newRow("Home") << "kato" << Keys{{Qt::Key_Home}} << "akvo "
+                              << "gern haben ";
+        QTest::newRow("End") << "" << Keys{{Qt::Key_End}} << "tablo "
+                             << "Wasser ";
+        QTest::newRow("navigation with a modifier held")
+            << "" << Keys{{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ControlModifier}}
+            << "cxarma "
+            << "Haus ";
+        QTest::newRow("equal entry") << "kato" << Keys{} << "kato "
+                                     << "Katze ";
+        QTest::newRow("between two entries: the later one") << "dom" << Keys{} << "domo "
+                                                            << "gern haben ";
+        QTest::newRow("letter with circumflex as x-notation") << "ŝati" << Keys{} << "sxati "
+                                                              << "Tisch ";
+        QTest::newRow("x-notation typed") << "sxati" << Keys{} << "sxati "
+                                          << "Tisch ";
+        QTest::newRow("capital letter becomes capital and small x")
+            << "Ĉarma" << Keys{} << "cxarma "
+            << "gern haben ";
+        QTest::newRow("after every entry: the last") << "zzz" << Keys{} << "tablo "
+                                                     << "Wasser ";
+        QTest::newRow("German word") << "Vogel" << Keys{} << "tablo "
+                                     << "Vogel ";
+    }
+
+    void keys() {
+        QFETCH(QString, typed);
+        QFETCH(Keys, keys);
+        QFETCH(QString, espa);
+        QFETCH(QString, deut);
+        if (!typed.isEmpty()) Search(typed);
+        QCOMPARE(form_->SearchWord->text(), typed);
+        Press(keys);
+        // Navigation redraws at once, without waiting for anything.
+        QCOMPARE(EspaRow2(), espa);
+        QCOMPARE(DeutRow2(), deut);
+        QCOMPARE(form_->SearchWord->text(), typed);
+        QCOMPARE(form_->GridEspa->currentRow(), 2);
+    }
+
+    void cursorsAndSixRows() {
+        Search(QStringLiteral("birdo"));
+        QCOMPARE(Cell(form_->GridEspa, 0), QString());
+        QCOMPARE(Cell(form_->GridEspa, 1), QStringLiteral("akvo "));
+        QCOMPARE(Cell(form_->GridEspa, 5), QStringLiteral("esti "));
+        QCOMPARE(form_->MemoDeut->toPlainText(), QStringLiteral("Vogel"));
+        Press({{Qt::Key_End}});
+        QCOMPARE(Cell(form_->GridEspa, 1), QStringLiteral("sxati "));
+        QCOMPARE(Cell(form_->GridEspa, 3), QString());
+        QCOMPARE(Cell(form_->GridEspa, 5), QString());
+        QCOMPARE(form_->MemoDeut->toPlainText(), QStringLiteral("Tisch"));
+        QCOMPARE(form_->Words().IndexEspa(), 10);
+        QCOMPARE(form_->Words().IndexDeut(), 10);
+    }
+
+    void burstOfChangesGivesOneSearch() {
+        QSignalSpy redraws(form_->MemoEspa, &QPlainTextEdit::textChanged);
+        Type(form_->SearchWord, QStringLiteral("kato"));
+        // Typing restarted the pause; nothing is shown before it ends.
+        QVERIFY(form_->WaitSearch->isActive());
+        QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
+        QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
+        QVERIFY(!form_->WaitSearch->isActive());
+        QCOMPARE(redraws.count(), 1);
+    }
+
+    void changeAndReturnWithinThePauseGivesOneSearch() {
+        QSignalSpy redraws(form_->MemoEspa, &QPlainTextEdit::textChanged);
+        QTest::keyClick(form_->SearchWord, Qt::Key_K);
+        QTest::keyClick(form_->SearchWord, Qt::Key_Backspace);
+        QVERIFY(form_->WaitSearch->isActive());
+        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        QCOMPARE(redraws.count(), 1);
+        QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
+    }
+
+    void navigationDuringThePauseIsOverridden() {
+        Type(form_->SearchWord, QStringLiteral("kato"));
+        Press({{Qt::Key_Down}});
+        // Moved from the entry still shown ...
+        QCOMPARE(EspaRow2(), QStringLiteral("birdo "));
+        QCOMPARE(DeutRow2(), QStringLiteral("gross "));
+        // ... and the search sets both cursors anew when the pause ends.
+        QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
+        QCOMPARE(DeutRow2(), QStringLiteral("Katze "));
+    }
+
+    void escape_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("searchFollows");
+        QTest::newRow("empty field: no change, no search") << "" << false;
+        QTest::newRow("filled field: emptied, a search follows") << "kato" << true;
+    }
+
+    void escape() {
+        QFETCH(QString, typed);
+        QFETCH(bool, searchFollows);
+        if (!typed.isEmpty()) Search(typed);
+        Press({{Qt::Key_Down}});
+        QSignalSpy changes(form_->SearchWord, &QLineEdit::textChanged);
+        Press({{Qt::Key_Escape}});
+        QCOMPARE(form_->SearchWord->text(), QString());
+        QCOMPARE(changes.count(), searchFollows ? 1 : 0);
+        QCOMPARE(form_->WaitSearch->isActive(), searchFollows);
+        // The start of both lists at once.
+        QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
+        QCOMPARE(DeutRow2(), QStringLiteral("gern haben "));
+        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
+    }
+
+    void cutLeavesTheGridsUntilThePauseEnds() {
+        Search(QStringLiteral("kato"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        Press({{Qt::Key_X, Qt::ControlModifier}});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kato"));
+        QCOMPARE(form_->SearchWord->text(), QString());
+        QVERIFY(form_->WaitSearch->isActive());
+        QCOMPARE(EspaRow2(), QStringLiteral("kato "));
+        QCOMPARE(DeutRow2(), QStringLiteral("Katze "));
+        QTRY_COMPARE(EspaRow2(), QStringLiteral("akvo "));
+        QCOMPARE(DeutRow2(), QStringLiteral("gern haben "));
+    }
+
+    void clipboard_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("before");  // null: the clipboard offers no text
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("field");
+        const Keys ctrlC{{Qt::Key_C, Qt::ControlModifier}};
+        const Keys ctrlX{{Qt::Key_X, Qt::ControlModifier}};
+        const Keys ctrlV{{Qt::Key_V, Qt::ControlModifier}};
+        QTest::newRow("Control+C copies the whole text") << "hundo" << ctrlC << "old"
+                                                         << "hundo"
+                                                         << "hundo";
+        QTest::newRow("Control+C on an empty field copies the empty text") << "" << ctrlC << "old"
+                                                                           << ""
+                                                                           << "";
+        QTest::newRow("Control+Shift+C acts as Control+C")
+            << "kato" << Keys{{Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier}} << "old"
+            << "kato"
+            << "kato";
+        QTest::newRow("Control+X cuts the whole text") << "kato" << ctrlX << "old"
+                                                       << "kato"
+                                                       << "";
+        QTest::newRow("Control+X on an empty field") << "" << ctrlX << "old"
+                                                     << ""
+                                                     << "";
+        QTest::newRow("F1 copies the Esperanto entry") << "hundo" << Keys{{Qt::Key_F1}} << "old"
+                                                       << "hundo = Hund"
+                                                       << "hundo";
+        QTest::newRow("F2 copies the German entry") << "hundo" << Keys{{Qt::Key_F2}} << "old"
+                                                    << "Katze = kato"
+                                                    << "hundo";
+        QTest::newRow("F1 copies a translation of several words")
+            << "sxati" << Keys{{Qt::Key_F1}} << "old"
+            << "sxati = mögen, gern haben"
+            << "sxati";
+        QTest::newRow("F1 twice") << "" << Keys{{Qt::Key_F1}, {Qt::Key_F1}} << "old"
+                                  << "akvo = Wasser"
+                                  << "";
+        QTest::newRow("F1 after a move copies the entry shown")
+            << "" << Keys{{Qt::Key_End}, {Qt::Key_F2}} << "old"
+            << "Wasser = akvo"
+            << "";
+        QTest::newRow("Control+V replaces the text, line breaks become spaces")
+            << "abc" << ctrlV << "kato\r\nhundo\nx\ry"
+            << "kato\r\nhundo\nx\ry"
+            << "kato hundo x y";
+        QTest::newRow("Control+V without text on the clipboard changes nothing")
+            << "abc" << ctrlV << QString() << QString() << "abc";
+        QTest::newRow("C without Control is typing") << "kat" << Keys{{Qt::Key_C}} << "old"
+                                                     << "old"
+                                                     << "katc";
+        QTest::newRow("Control+A is the field's own")
+            << "kato" << Keys{{Qt::Key_A, Qt::ControlModifier}} << "old"
+            << "old"
+            << "kato";
+    }
+
+    void clipboard() {
+        QFETCH(QString, typed);
+        QFETCH(Keys, keys);
+        QFETCH(QString, before);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, field);
+        if (!typed.isEmpty()) Search(typed);
+        if (before.isNull()) {
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("application/x-brivelo-test"), "1");
+            QGuiApplication::clipboard()->setMimeData(data);
+        } else {
+            QGuiApplication::clipboard()->setText(before);
+        }
+        for (const Key& key : keys) {
+            if (key.key == Qt::Key_C && key.modifiers == Qt::NoModifier)
+                QTest::keyClick(form_->SearchWord, 'c');
+            else
+                QTest::keyClick(form_->SearchWord, Qt::Key(key.key), key.modifiers);
+        }
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (clipboard.isNull()) {
+            QVERIFY(data == nullptr || !data->hasText());
+        } else {
+            QVERIFY(data != nullptr && data->hasText());
+            QCOMPARE(data->text(), clipboard);
+        }
+        QCOMPARE(form_->SearchWord->text(), field);
+    }
+
+    void pasteStartsASearch() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("kato\n"));
+        Press({{Qt::Key_V, Qt::ControlModifier}});
+        QVERIFY(form_->WaitSearch->isActive());
+        QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
+    }
+
+    void keysReachTheWindowFromAnyControl() {
+        // Keys sent to a memo are previewed as well and do not scroll it.
+        QTest::keyClick(form_->MemoAnleitung, Qt::Key_End);
+        QCOMPARE(EspaRow2(), QStringLiteral("tablo "));
+        QTest::keyClick(form_.get(), Qt::Key_Home);
+        QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
+    }
+
+    void focusStaysInTheSearchField() {
+        Type(form_->SearchWord, QStringLiteral("ka"));
+        for (QPlainTextEdit* memo : {form_->MemoAnleitung, form_->MemoDeut, form_->MemoEspa}) {
+            QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+        }
+        QTest::keyClick(form_->SearchWord, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+        QTest::keyClick(form_->SearchWord, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+        // The next letter is appended.
+        QTest::keyClick(QApplication::focusWidget(), 't');
+        QCOMPARE(form_->SearchWord->text(), QStringLiteral("kat"));
+    }
+
+    void caretAtTheEnd_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("letter with circumflex counts as one") << "ĉx" << 2;
+        QTest::newRow("umlaut") << "Müller" << 6;
+    }
+
+    void caretAtTheEnd() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        form_->SearchWord->setText(text);
+        form_->SearchWord->selectAll();
+        form_->SearchWord->setCursorPosition(0);
+        form_->SearchWord->selectAll();
+        form_->MemoDeut->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+        QCOMPARE(form_->SearchWord->cursorPosition(), caret);
+        QVERIFY(!form_->SearchWord->hasSelectedText());
+    }
+
+    void resizeRule_data() {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("result");
+        QTest::newRow("narrower and lower") << QSize(849, 400) << QSize(850, 520);
+        QTest::newRow("higher") << QSize(850, 600) << QSize(850, 520);
+        QTest::newRow("wider stays") << QSize(851, 520) << QSize(851, 520);
+        QTest::newRow("much narrower") << QSize(300, 520) << QSize(850, 520);
+    }
+
+    void resizeRule() {
+        QFETCH(QSize, asked);
+        QFETCH(QSize, result);
+        // Even a window manager that ignores the fixed size gets the rule applied.
+        form_->setMinimumSize(1, 1);
+        form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        form_->resize(asked);
+        QTRY_COMPARE(form_->size(), result);
+    }
+
+    void hideAndShowRedraws() {
+        Search(QStringLiteral("kato"));
+        form_->hide();
+        form_->GridEspa->item(2, 0)->setText(QString());
+        form_->show();
+        QCOMPARE(EspaRow2(), QStringLiteral("kato "));
+        QCOMPARE(form_->SearchWord->text(), QStringLiteral("kato"));
+    }
+
+    void closeReleasesTheLists() {
+        QSignalSpy closed(form_.get(), &TFmainform::Closed);
+        Type(form_->SearchWord, QStringLiteral("kato"));
+        QVERIFY(form_->WaitSearch->isActive());
+        QVERIFY(form_->close());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!form_->isVisible());
+        QVERIFY(!form_->WaitSearch->isActive());
+        QCOMPARE(form_->Words().CountDeut(), 0);
+        QCOMPARE(form_->Words().CountEspa(), 0);
+        // No later change or tick reads the released lists.
+        form_->SearchWord->setText(QStringLiteral("hundo"));
+        QTest::qWait(400);
+        QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
+    }
+
+    void closeWhileHidden() {
+        QSignalSpy closed(form_.get(), &TFmainform::Closed);
+        form_->hide();
+        QVERIFY(form_->close());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(form_->Words().CountEspa(), 0);
+    }
+
+    void failedLoad_data() {
+        QTest::addColumn<bool>("withDeutsch");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<int>("countDeut");
+        QTest::newRow("deutsch.txt missing") << false << "deutsch.txt" << 0;
+        QTest::newRow("esperanto.txt missing") << true << "esperanto.txt" << 11;
+    }
+
+    void failedLoad() {
+        QFETCH(bool, withDeutsch);
+        QFETCH(QString, missing);
+        QFETCH(int, countDeut);
+        form_.reset();
+        QTemporaryDir dir;
+        const DictionaryPaths paths = fixture::WriteDictionary(
+            dir, withDeutsch ? QByteArray(fixture::kDeutsch) : QByteArray(), QByteArray());
+        TFmainform form(paths);
+        const QString path = dir.filePath(missing);
+        try {
+            form.FormCreate(&form);
+            QFAIL("the load did not fail");
+        } catch (const brivelo::FileOpenError& error) {
+            QCOMPARE(
+                QString::fromUtf8(error.what()),
+                QStringLiteral("Unable to open file \"%1\": No such file or directory").arg(path));
+        }
+        form.SettleDictionary();
+        QCOMPARE(form.Words().CountDeut(), countDeut);
+        QCOMPARE(form.Words().CountEspa(), 0);
+        // The program goes on: it shows what it has, the keys work, F1 leaves the clipboard.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.WaitSearch->isActive());
+        QCOMPARE(Cell(form.GridEspa, 2), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        for (const int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_F1, Qt::Key_Escape})
+            QTest::keyClick(form.SearchWord, Qt::Key(key));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("old"));
+        if (countDeut > 0) QCOMPARE(Cell(form.GridDeut, 2), QStringLiteral("gern haben "));
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

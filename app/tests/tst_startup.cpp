@@ -1,0 +1,309 @@
+// Start-up and the status area: the hide option, the tray menu's states, the about box,
+// and the error report of the application object.
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "error_report.h"
+#include "fixture.h"
+#include "mainform.h"
+#include "startup.h"
+#include "tray.h"
+#include "version.h"
+
+using brivelo::app::Application;
+using brivelo::app::ErrorChoice;
+using brivelo::app::TFmainform;
+using brivelo::app::Tray;
+
+namespace {
+
+// What the tray menu offers: show enabled, hide enabled.
+using MenuState = std::pair<bool, bool>;
+
+MenuState StateOf(const Tray& tray) {
+    return {tray.TrayMenuShow->isEnabled(), tray.TrayMenuHide->isEnabled()};
+}
+
+// A handler that fails, as any handler may.
+class Failing : public QObject {
+  public:
+    explicit Failing(std::string message) : message_(std::move(message)) {}
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw std::runtime_error(message_);
+        return QObject::event(event);
+    }
+    std::string message_;
+};
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir dir_;
+    brivelo::app::DictionaryPaths paths_;
+
+    std::unique_ptr<TFmainform> Start(bool hidden) {
+        auto form = std::make_unique<TFmainform>(paths_);
+        form->FormCreate(form.get());
+        brivelo::app::PrepareMainForm(*form, hidden);
+        if (!hidden) form->show();
+        return form;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        paths_ = fixture::WriteDictionary(dir_);
+    }
+
+    void hideOption_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("-hide") << QStringList{"-hide"} << true;
+        QTest::newRow("--hide") << QStringList{"--hide"} << true;
+        QTest::newRow("--hide=yes") << QStringList{"--hide=yes"} << true;
+        QTest::newRow("--hide=") << QStringList{"--hide="} << true;
+        QTest::newRow("-hide=yes") << QStringList{"-hide=yes"} << false;
+        QTest::newRow("hide") << QStringList{"hide"} << false;
+        QTest::newRow("-Hide") << QStringList{"-Hide"} << false;
+        QTest::newRow("--HIDE") << QStringList{"--HIDE"} << false;
+        QTest::newRow("---hide") << QStringList{"---hide"} << false;
+        QTest::newRow("-") << QStringList{"-"} << false;
+        QTest::newRow("--") << QStringList{"--"} << false;
+        QTest::newRow("no arguments") << QStringList{} << false;
+        QTest::newRow("among other arguments") << QStringList{"x", "--hide", "-y"} << true;
+        QTest::newRow("several copies") << QStringList{"-hide", "--hide=1", "-hide"} << true;
+        QTest::newRow("--hide=a=b") << QStringList{"--hide=a=b"} << true;
+    }
+
+    void hideOption() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, hidden);
+        std::vector<std::string> argv;
+        for (const QString& arg : args) argv.push_back(arg.toStdString());
+        QCOMPARE(brivelo::app::HasHideOption(argv), hidden);
+    }
+
+    void trayComponents() {
+        auto form = Start(false);
+        const Tray& tray = *form->TrayArea;
+        QCOMPARE(tray.TrayIcon->contextMenu(), tray.TrayMenu);
+        QVERIFY(tray.TrayIcon->isVisible());
+        QVERIFY(!tray.TrayIcon->icon().isNull());
+        QVERIFY(tray.TrayIcon->toolTip().isEmpty());
+        const QList<QAction*> items = tray.TrayMenu->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items[0]->text(), QStringLiteral("Fenster anzeigen / Vidu fenestron"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Fenster verbergen / Kaŝu fenestron"));
+        QCOMPARE(items[2]->text(), QStringLiteral("Über Brivelo / Pri Brivelo"));
+        QCOMPARE(items[3]->text(), QStringLiteral("Brivelo beenden / Fermu Brivelon"));
+        QCOMPARE(items[0], tray.TrayMenuShow);
+        QCOMPARE(items[3], tray.TrayMenuQuit);
+    }
+
+    void menuStates_data() {
+        QTest::addColumn<bool>("startHidden");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("showEnabled");
+        QTest::newRow("shown at start") << false << QStringList{} << true << false;
+        QTest::newRow("hidden at start") << true << QStringList{} << false << true;
+        QTest::newRow("click hides") << false << QStringList{"click"} << false << true;
+        QTest::newRow("two clicks return")
+            << false << QStringList{"click", "click"} << true << false;
+        QTest::newRow("click shows a hidden start")
+            << true << QStringList{"click"} << true << false;
+        QTest::newRow("hide then show") << false << QStringList{"hide", "show"} << true << false;
+        QTest::newRow("show from a hidden start") << true << QStringList{"show"} << true << false;
+        QTest::newRow("hide") << false << QStringList{"hide"} << false << true;
+        QTest::newRow("hide, click") << false << QStringList{"hide", "click"} << true << false;
+    }
+
+    void menuStates() {
+        QFETCH(bool, startHidden);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, visible);
+        QFETCH(bool, showEnabled);
+        auto form = Start(startHidden);
+        Tray& tray = *form->TrayArea;
+        for (const QString& step : steps) {
+            if (step == QLatin1String("click")) {
+                emit tray.TrayIcon->activated(QSystemTrayIcon::Trigger);
+            } else if (step == QLatin1String("show")) {
+                QVERIFY(tray.TrayMenuShow->isEnabled());
+                tray.TrayMenuShow->trigger();
+            } else {
+                QVERIFY(tray.TrayMenuHide->isEnabled());
+                tray.TrayMenuHide->trigger();
+            }
+        }
+        QCOMPARE(form->isVisible(), visible);
+        QCOMPARE(StateOf(tray), MenuState(showEnabled, !showEnabled));
+        QVERIFY(tray.TrayMenuAbout->isEnabled());
+        QVERIFY(tray.TrayMenuQuit->isEnabled());
+    }
+
+    void showingRedrawsWhatTheFirstSearchLeft() {
+        auto form = Start(true);
+        QTRY_VERIFY(!form->WaitSearch->isActive());
+        form->GridEspa->item(2, 0)->setText(QString());
+        form->TrayArea->TrayMenuShow->trigger();
+        QCOMPARE(form->GridEspa->item(2, 0)->text(), QStringLiteral("akvo "));
+    }
+
+    void quitClosesTheWindow_data() {
+        QTest::addColumn<bool>("startHidden");
+        QTest::newRow("shown") << false;
+        QTest::newRow("hidden") << true;
+    }
+
+    void quitClosesTheWindow() {
+        QFETCH(bool, startHidden);
+        auto form = Start(startHidden);
+        QSignalSpy closed(form.get(), &TFmainform::Closed);
+        form->TrayArea->TrayMenuQuit->trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Words().CountEspa(), 0);
+    }
+
+    void aboutText() {
+        const QString text = brivelo::app::AboutText(QStringLiteral("A. Autor"),
+                                                     QStringLiteral("https://example.org/a"));
+        QCOMPARE(text,
+                 QStringLiteral(
+                     "\"Brivelo\"A. Autor. Die aktuelle Programmversion findest du immer auf "
+                     "meiner Webseite: https://example.org/a.\n\n\"Brivelo\"A. Autor. La adreso "
+                     "de mia hejmpaĝo estas: https://example.org/a. Ĉi tie vi ĉiam trovas la "
+                     "aktualan eldonon."));
+        QCOMPARE(brivelo::app::AboutTitle(), QStringLiteral("Über Brivelo / Pri Brivelo"));
+    }
+
+    void aboutBox() {
+        auto form = Start(true);
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->accept();
+        });
+        form->TrayArea->TrayMenuAbout->trigger();
+        QCOMPARE(title, QStringLiteral("Über Brivelo / Pri Brivelo"));
+        QCOMPARE(text, brivelo::app::AboutText(QString::fromUtf8(brivelo::app::kAboutAuthor),
+                                               QString::fromUtf8(brivelo::app::kAboutWebPage)));
+        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // Nothing else changed.
+        QVERIFY(!form->isVisible());
+        QCOMPARE(StateOf(*form->TrayArea), MenuState(true, false));
+    }
+
+    void versionRecord() {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Brivelo"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1"));
+        QCOMPARE(QCoreApplication::organizationName(),
+                 QString::fromUtf8(brivelo::app::kAboutAuthor));
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(128, 128));
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed() == false);
+        QCOMPARE(QString::fromUtf8(brivelo::app::kFileVersion), QStringLiteral("1.1.0.0"));
+        QCOMPARE(QString::fromUtf8(brivelo::app::kComments),
+                 QStringLiteral("Ein Deutsch-Esperanto-Wörterbuch"));
+    }
+
+    void trayImage() {
+        QFile file(QStringLiteral(":/images/brivelo.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), 766);
+        const QImage image(QStringLiteral(":/images/brivelo.ico"));
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(image.pixelColor(0, 0), QColor(0x00, 0xFF, 0x00));
+        QCOMPARE(image.pixelColor(1, 1), QColor(0x00, 0xFF, 0x00));
+        QCOMPARE(image.pixelColor(2, 2), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(image.pixelColor(16, 16), QColor(0x00, 0xFF, 0x00));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                QCOMPARE(c.alpha(), 255);
+                QVERIFY(c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0xFF, 0xFF));
+            }
+    }
+
+    void errorReportText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("full stop added") << "List index (-1) out of bounds"
+                                         << "List index (-1) out of bounds.";
+        QTest::newRow("full stop kept") << "Done."
+                                        << "Done.";
+        QTest::newRow("file error")
+            << "Unable to open file \"/x/deutsch.txt\": No such file or directory"
+            << "Unable to open file \"/x/deutsch.txt\": No such file or directory.";
+    }
+
+    void errorReportText() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(brivelo::app::ErrorReportText(message), text);
+        QCOMPARE(brivelo::app::ErrorReportTitle(), QStringLiteral("Brivelo"));
+    }
+
+    void errorEscapingAHandlerIsReported_data() {
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("OK goes on") << false;
+        QTest::newRow("Abort ends with status 1") << true;
+    }
+
+    void errorEscapingAHandlerIsReported() {
+        QFETCH(bool, abort);
+        auto* app = static_cast<Application*>(QCoreApplication::instance());
+        QString shownTitle, shownText;
+        int endedWith = -1;
+        const auto ask = app->Ask;
+        const auto end = app->EndAtOnce;
+        app->Ask = [&](const QString& title, const QString& text) {
+            shownTitle = title;
+            shownText = text;
+            return abort ? ErrorChoice::Abort : ErrorChoice::GoOn;
+        };
+        app->EndAtOnce = [&](int status) { endedWith = status; };
+        Failing failing("List index (7) out of bounds");
+        QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+        QCoreApplication::sendPostedEvents(&failing, QEvent::User);
+        app->Ask = ask;
+        app->EndAtOnce = end;
+        QCOMPARE(shownTitle, QStringLiteral("Brivelo"));
+        QCOMPARE(shownText, QStringLiteral("List index (7) out of bounds."));
+        QCOMPARE(endedWith, abort ? 1 : -1);
+    }
+};
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    brivelo::app::InitialiseApplication(app);
+    TestStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"

@@ -1,0 +1,107 @@
+#include "tray.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include "version.h"
+
+namespace brivelo::app {
+
+QString AboutTitle() {
+    return QStringLiteral("Über Brivelo / Pri Brivelo");
+}
+
+QString AboutText(const QString& author, const QString& webPage) {
+    const QString product = QStringLiteral("\"%1\"").arg(QString::fromUtf8(kProductName));
+    return product + author +
+           QStringLiteral(". Die aktuelle Programmversion findest du immer auf meiner Webseite: ") +
+           webPage + QStringLiteral(".\n\n") + product + author +
+           QStringLiteral(". La adreso de mia hejmpaĝo estas: ") + webPage +
+           QStringLiteral(". Ĉi tie vi ĉiam trovas la aktualan eldonon.");
+}
+
+Tray::Tray(QWidget* mainWindow) : QObject(mainWindow), window_(mainWindow) {
+    setObjectName(QStringLiteral("Tray"));
+    // A popup menu is a window of its own; the main window only owns it.
+    TrayMenu = new QMenu(mainWindow);
+    TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    TrayMenuShow = TrayMenu->addAction(QStringLiteral("Fenster anzeigen / Vidu fenestron"));
+    TrayMenuShow->setObjectName(QStringLiteral("TrayMenuShow"));
+    TrayMenuShow->setEnabled(false);
+    TrayMenuHide = TrayMenu->addAction(QStringLiteral("Fenster verbergen / Kaŝu fenestron"));
+    TrayMenuHide->setObjectName(QStringLiteral("TrayMenuHide"));
+    TrayMenuAbout = TrayMenu->addAction(QStringLiteral("Über Brivelo / Pri Brivelo"));
+    TrayMenuAbout->setObjectName(QStringLiteral("TrayMenuAbout"));
+    TrayMenuQuit = TrayMenu->addAction(QStringLiteral("Brivelo beenden / Fermu Brivelon"));
+    TrayMenuQuit->setObjectName(QStringLiteral("TrayMenuQuit"));
+
+    connect(TrayMenuShow, &QAction::triggered, this, [this] { TrayMenuShowClick(TrayMenuShow); });
+    connect(TrayMenuHide, &QAction::triggered, this, [this] { TrayMenuHideClick(TrayMenuHide); });
+    connect(TrayMenuAbout, &QAction::triggered, this,
+            [this] { TrayMenuAboutClick(TrayMenuAbout); });
+    connect(TrayMenuQuit, &QAction::triggered, this, [this] { TrayMenuQuitClick(TrayMenuQuit); });
+
+    TrayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/brivelo.ico")), this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    TrayIcon->setContextMenu(TrayMenu);
+    connect(TrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                // The context menu opens by itself; only a plain click is ours.
+                if (reason == QSystemTrayIcon::Trigger) TrayIconClick(TrayIcon);
+            });
+    TrayIcon->show();
+}
+
+void Tray::SetWindowHidden(bool hidden) {
+    TrayMenuShow->setEnabled(hidden);
+    TrayMenuHide->setEnabled(!hidden);
+}
+
+void Tray::ShowWindow() {
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Tray::HideWindow() {
+    window_->hide();
+}
+
+void Tray::TrayIconClick(QObject*) {
+    if (window_->isVisible()) {
+        HideWindow();
+        SetWindowHidden(true);
+    } else {
+        ShowWindow();
+        SetWindowHidden(false);
+    }
+}
+
+void Tray::TrayMenuShowClick(QObject*) {
+    ShowWindow();
+    SetWindowHidden(false);
+}
+
+void Tray::TrayMenuHideClick(QObject*) {
+    HideWindow();
+    SetWindowHidden(true);
+}
+
+void Tray::TrayMenuAboutClick(QObject*) {
+    QMessageBox box(QMessageBox::Information, AboutTitle(),
+                    AboutText(QString::fromUtf8(kAboutAuthor), QString::fromUtf8(kAboutWebPage)),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.exec();
+}
+
+void Tray::TrayMenuQuitClick(QObject*) {
+    window_->close();
+}
+
+}  // namespace brivelo::app

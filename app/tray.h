@@ -1,0 +1,48 @@
+#pragma once
+// The status-area icon with its menu: hide and show the main window, the about box,
+// quit. It belongs to the main window and acts on it.
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace brivelo::app {
+
+QString AboutTitle();
+// The about box's text for the given author and web page.
+QString AboutText(const QString& author, const QString& webPage);
+
+class Tray : public QObject {
+    Q_OBJECT
+  public:
+    // mainWindow owns the tray; the icon is put into the status area at once.
+    explicit Tray(QWidget* mainWindow);
+
+    QSystemTrayIcon* TrayIcon;
+    QMenu* TrayMenu;
+    QAction* TrayMenuShow;
+    QAction* TrayMenuHide;
+    QAction* TrayMenuAbout;
+    QAction* TrayMenuQuit;
+
+    void TrayIconClick(QObject* sender);
+    void TrayMenuShowClick(QObject* sender);
+    void TrayMenuHideClick(QObject* sender);
+    void TrayMenuAboutClick(QObject* sender);
+    void TrayMenuQuitClick(QObject* sender);
+
+    // The menu's states for a window that is hidden (true) or shown (false).
+    void SetWindowHidden(bool hidden);
+
+  private:
+    void ShowWindow();
+    void HideWindow();
+
+    QWidget* window_;
+};
+
+}  // namespace brivelo::app
