@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default -G Ninja
 cmake --build --preset default -j "$(nproc)"
-exec build/default/stage/bin/brivelo-lookup "$@"
+exec build/default/stage/bin/brivelo "$@"
