@@ -50,8 +50,10 @@ Tray::Tray(QWidget* mainWindow) : QObject(mainWindow), window_(mainWindow) {
     TrayIcon->setContextMenu(TrayMenu);
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                // The context menu opens by itself; only a plain click is ours.
-                if (reason == QSystemTrayIcon::Trigger) TrayIconClick(TrayIcon);
+                // The context menu opens by itself. The second click of a quick pair
+                // arrives as a double click, yet it is a click like the first.
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    TrayIconClick(TrayIcon);
             });
     TrayIcon->show();
 }

@@ -130,7 +130,11 @@ class TestStartup : public QObject {
         QTest::newRow("hide then show") << false << QStringList{"hide", "show"} << true << false;
         QTest::newRow("show from a hidden start") << true << QStringList{"show"} << true << false;
         QTest::newRow("hide") << false << QStringList{"hide"} << false << true;
+        QTest::newRow("menu opened: nothing changes")
+            << false << QStringList{"context"} << true << false;
         QTest::newRow("hide, click") << false << QStringList{"hide", "click"} << true << false;
+        QTest::newRow("double click: two clicks")
+            << false << QStringList{"click", "double"} << true << false;
     }
 
     void menuStates() {
@@ -143,6 +147,10 @@ class TestStartup : public QObject {
         for (const QString& step : steps) {
             if (step == QLatin1String("click")) {
                 emit tray.TrayIcon->activated(QSystemTrayIcon::Trigger);
+            } else if (step == QLatin1String("double")) {
+                emit tray.TrayIcon->activated(QSystemTrayIcon::DoubleClick);
+            } else if (step == QLatin1String("context")) {
+                emit tray.TrayIcon->activated(QSystemTrayIcon::Context);
             } else if (step == QLatin1String("show")) {
                 QVERIFY(tray.TrayMenuShow->isEnabled());
                 tray.TrayMenuShow->trigger();
