@@ -6,11 +6,13 @@
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "error_report.h"
 #include "mainform.h"
+#include "single_instance.h"
 #include "startup.h"
 #include "tray.h"
 
@@ -37,6 +39,21 @@ int main(int argc, char** argv) {
     const bool StartHidden = HasHideOption(args);
     const bool ShowMainForm = !StartHidden;
 
+    // One instance per user session: a later start brings the running window up and
+    // ends; a later start with hide changes nothing.
+    std::unique_ptr<SingleInstance> instance;
+    try {
+        instance = std::make_unique<SingleInstance>(SingleInstance::DefaultDirectory());
+        if (!instance->Claim()) {
+            if (StartHidden || instance->SendShow()) return 0;
+            std::fputs("Brivelo: the running instance does not answer.\n", stderr);
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Brivelo: %s; this instance runs on its own.\n", error.what());
+        instance.reset();
+    }
+
     TFmainform Fmainform;
     try {
         Fmainform.FormCreate(&Fmainform);
@@ -46,6 +63,10 @@ int main(int argc, char** argv) {
         Fmainform.SettleDictionary();
     }
     QObject::connect(&Fmainform, &TFmainform::Closed, &app, &QCoreApplication::quit);
+    if (instance)
+        QObject::connect(
+            instance.get(), &SingleInstance::ShowRequested, Fmainform.TrayArea,
+            [&Fmainform, &instance] { Fmainform.TrayArea->TrayMenuShowClick(instance.get()); });
     PrepareMainForm(Fmainform, StartHidden);
 
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();

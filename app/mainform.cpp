@@ -182,7 +182,11 @@ TFmainform::TFmainform(std::optional<DictionaryPaths> paths, QWidget* parent)
     CreateComponents();
 }
 
-TFmainform::~TFmainform() = default;
+TFmainform::~TFmainform() {
+    // The controls go after this destructor; their focus changes and keys are no longer ours.
+    disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
+}
 
 void TFmainform::CreateComponents() {
     setObjectName(QStringLiteral("Fmainform"));

@@ -1,0 +1,54 @@
+#pragma once
+// One Brivelo per user session. The first start holds a lock in the user's runtime
+// directory and listens on a local socket beside it. A later start finds the lock taken,
+// sends the word kShowWord and ends; the first start then brings its window up, as the
+// tray's show item does. A desktop shortcut bound to the program thus opens the dictionary.
+//
+// Errors are std::runtime_error with a message that names the path.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace brivelo::app {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+  public:
+    // The only message; any other bytes on the socket are ignored.
+    static constexpr char kShowWord[] = "show";
+
+    // directory holds the lock and the socket; it must belong to the user alone.
+    explicit SingleInstance(const QString& directory, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // The user's runtime directory: XDG_RUNTIME_DIR, else Qt's per-user fallback.
+    static QString DefaultDirectory();
+
+    // Takes the lock. True: no other instance runs, and this one now listens.
+    // False: another instance holds the lock. Throws when the directory is not private
+    // to the user or the lock or the socket cannot be made.
+    bool Claim();
+
+    // From a later start: delivers the word to the instance that holds the lock, waiting
+    // up to timeoutMs for it to listen (it may be starting just now). False when it could
+    // not be delivered in that time.
+    bool SendShow(int timeoutMs = 3000) const;
+
+    QString SocketPath() const;
+    QString LockPath() const;
+
+  signals:
+    // A later start asked for the window.
+    void ShowRequested();
+
+  private:
+    void AcceptConnections();
+
+    QString directory_;
+    int lockFd_ = -1;
+    QLocalServer* server_ = nullptr;
+};
+
+}  // namespace brivelo::app
