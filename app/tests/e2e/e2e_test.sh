@@ -165,6 +165,10 @@ expect_clipboard 'kato = Katze' F1
 expect_clipboard 'Katze = kato' F2
 xdotool key Down
 expect_clipboard 'sxati = mögen, gern haben' F1
+xdotool key Page_Up
+expect_clipboard 'birdo = Vogel' F1
+xdotool key Page_Down
+expect_clipboard 'sxati = mögen, gern haben' F1
 xdotool key End
 expect_clipboard 'tablo = Tisch' F1
 expect_clipboard 'Übung = ekzerco' F2
@@ -214,5 +218,45 @@ quit_from_tray_menu
 expect_exit_0 "$app"
 grep -q 'no status area' "$work/run1.log" "$work/run2.log" &&
     fail "the program did not find the status area"
+
+echo "== a dictionary file missing: the error report, then on or out"
+rm "$work/Resources/esperanto.txt"
+report() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Brivelo$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if ((WIDTH > 64)); then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+for answer in Return Escape; do
+    "$work/bin/brivelo" >"$work/run3.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    wait_for 20 report >/dev/null || fail "no error report: $(cat "$work/run3.log")"
+    xdotool windowfocus --sync "$(report)"
+    xdotool key --clearmodifiers "$answer"
+    if [ "$answer" = Return ]; then
+        # OK: the program goes on with what it could load.
+        wait_for 20 main_window >/dev/null || fail "no main window after the error report"
+        xdotool windowfocus --sync "$(main_window)"
+        expect_clipboard 'gern haben = sxati' F2
+        printf 'kept' | xclip -selection clipboard -i
+        xdotool key F1
+        sleep 0.3
+        [ "$(clipboard)" = kept ] || fail "F1 with an empty list changed the clipboard"
+        quit_from_tray_menu
+        expect_exit_0 "$app"
+    else
+        # Abort: the program ends at once with status 1.
+        status=0
+        wait_for 20 eval '! kill -0 $app 2>/dev/null' || fail "Abort did not end the program"
+        wait "$app" || status=$?
+        [ "$status" = 1 ] || fail "Abort ended with status $status"
+    fi
+done
 
 echo "PASS"
