@@ -62,4 +62,19 @@ std::string ClipboardLine(std::string_view cell, std::string_view translation) {
     return line;
 }
 
+std::string PastedSearchText(std::string_view clipboardText) {
+    std::string text;
+    text.reserve(clipboardText.size());
+    for (std::size_t i = 0; i < clipboardText.size(); ++i) {
+        const char c = clipboardText[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < clipboardText.size() && clipboardText[i + 1] == '\n') ++i;
+            text += ' ';
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 }  // namespace brivelo

@@ -52,4 +52,8 @@ std::int32_t Navigate(KeyCommand command, std::int32_t cursor, std::int32_t coun
 // The F1/F2 clipboard line: the shown headword cell, "= ", the translation text.
 std::string ClipboardLine(std::string_view cell, std::string_view translation);
 
+// What Control+V puts into the one-line search field: the clipboard's text with each line
+// break (CR LF, LF or CR) turned into one space.
+std::string PastedSearchText(std::string_view clipboardText);
+
 }  // namespace brivelo

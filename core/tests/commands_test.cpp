@@ -95,5 +95,13 @@ TEST(ClipboardLine, IsCellEqualsSignTranslation) {
     EXPECT_EQ(ClipboardLine("", ""), "= ");
 }
 
+TEST(PastedSearchText, TurnsEachLineBreakIntoOneSpace) {
+    EXPECT_EQ(PastedSearchText("hundo = Hund"), "hundo = Hund");
+    EXPECT_EQ(PastedSearchText("a\r\nb\nc\rd"), "a b c d");
+    EXPECT_EQ(PastedSearchText("a\n\rb"), "a  b");
+    EXPECT_EQ(PastedSearchText("ĉu\n"), "ĉu ");
+    EXPECT_EQ(PastedSearchText(""), "");
+}
+
 }  // namespace
 }  // namespace brivelo
