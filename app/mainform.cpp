@@ -389,6 +389,9 @@ void TFmainform::ShowDirection(Direction direction, QTableWidget* grid, QPlainTe
 }
 
 bool TFmainform::eventFilter(QObject* watched, QEvent* event) {
+    // The platform's quit command closes the main window as its close button does, also
+    // while it is hidden (Qt itself would close only the visible windows).
+    if (event->type() == QEvent::Quit && watched == qApp && !released_) close();
     if (PreviewKey(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -447,8 +450,9 @@ void TFmainform::resizeEvent(QResizeEvent* event) {
 }
 
 void TFmainform::closeEvent(QCloseEvent* event) {
-    FormClose(this);
     event->accept();
+    if (released_) return;  // closed once already, on the way out
+    FormClose(this);
     emit Closed();
 }
 

@@ -173,22 +173,6 @@ class TestStartup : public QObject {
         QCOMPARE(form->GridEspa->item(2, 0)->text(), QStringLiteral("akvo "));
     }
 
-    void quitClosesTheWindow_data() {
-        QTest::addColumn<bool>("startHidden");
-        QTest::newRow("shown") << false;
-        QTest::newRow("hidden") << true;
-    }
-
-    void quitClosesTheWindow() {
-        QFETCH(bool, startHidden);
-        auto form = Start(startHidden);
-        QSignalSpy closed(form.get(), &TFmainform::Closed);
-        form->TrayArea->TrayMenuQuit->trigger();
-        QCOMPARE(closed.count(), 1);
-        QVERIFY(!form->isVisible());
-        QCOMPARE(form->Words().CountEspa(), 0);
-    }
-
     void aboutText() {
         const QString text = brivelo::app::AboutText(QStringLiteral("A. Autor"),
                                                      QStringLiteral("https://example.org/a"));
@@ -303,6 +287,32 @@ class TestStartup : public QObject {
         QCOMPARE(shownTitle, QStringLiteral("Brivelo"));
         QCOMPARE(shownText, QStringLiteral("List index (7) out of bounds."));
         QCOMPARE(endedWith, abort ? 1 : -1);
+    }
+
+    // Last: after the application's quit event, Qt ends every nested event loop at once.
+    void quitClosesTheWindow_data() {
+        QTest::addColumn<bool>("startHidden");
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::newRow("menu, shown") << false << true;
+        QTest::newRow("menu, hidden") << true << true;
+        QTest::newRow("the platform's quit command, shown") << false << false;
+        QTest::newRow("the platform's quit command, hidden") << true << false;
+    }
+
+    void quitClosesTheWindow() {
+        QFETCH(bool, startHidden);
+        QFETCH(bool, fromTheMenu);
+        auto form = Start(startHidden);
+        QSignalSpy closed(form.get(), &TFmainform::Closed);
+        if (fromTheMenu) {
+            form->TrayArea->TrayMenuQuit->trigger();
+        } else {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        }
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Words().CountEspa(), 0);
     }
 };
 
