@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The Debian package, unpacked into a scratch root and run from its /usr/bin link under a
+# virtual X server with a status area: the layout, the dictionary found through the link,
+# and one instance per session (a later start raises the window and ends with status 0; a
+# later start with --hide changes nothing; a crashed instance's socket is taken over).
+#
+# The links in /usr/bin point to /opt/brivelo by its absolute path, as Debian wants them.
+# So the test runs in a private mount namespace in which the scratch root's opt/brivelo is
+# /opt/brivelo; nothing outside the test sees it.
+# Usage: e2e_test.sh <brivelo .deb>
+set -euo pipefail
+
+readonly SKIP=77
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit "$SKIP"
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+deb=${1:?usage: e2e_test.sh <brivelo .deb>}
+deb=$(realpath "$deb")
+
+if [ "${BRIVELO_E2E_NAMESPACE:-}" != 1 ]; then
+    [ -f "$deb" ] || skip "$deb does not exist (the packaging.deb test builds it)"
+    for tool in dpkg-deb unshare Xvfb trayer xdotool xclip; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
+    done
+    # Root may make a mount namespace; others need a user namespace of their own.
+    namespace=(unshare --mount --propagation private)
+    [ "$(id -u)" = 0 ] || namespace=(unshare --user --map-root-user --mount --propagation private)
+    "${namespace[@]}" true 2>/dev/null || skip "no private mount namespace: ${namespace[*]} failed"
+    BRIVELO_E2E_NAMESPACE=1 exec "${namespace[@]}" bash "$0" "$deb"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command for up to $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+echo "== the package in a scratch root"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for file in opt/brivelo/bin/brivelo opt/brivelo/bin/brivelo-lookup \
+    opt/brivelo/Resources/deutsch.txt opt/brivelo/Resources/esperanto.txt \
+    usr/share/applications/brivelo.desktop usr/share/metainfo/org.example.brivelo.metainfo.xml \
+    usr/share/icons/hicolor/32x32/apps/brivelo.png usr/share/icons/hicolor/128x128/apps/brivelo.png \
+    usr/share/doc/brivelo/copyright usr/share/doc/brivelo/changelog.gz; do
+    [ -f "$root/$file" ] || fail "the package lacks /$file"
+done
+for program in brivelo brivelo-lookup; do
+    target=$(readlink "$root/usr/bin/$program") || fail "/usr/bin/$program is not a link"
+    [ "$target" = "/opt/brivelo/bin/$program" ] || fail "/usr/bin/$program points to $target"
+done
+
+# From here on /opt/brivelo is the scratch root's.
+mount -t tmpfs scratch /opt
+mkdir /opt/brivelo
+mount --bind "$root/opt/brivelo" /opt/brivelo
+brivelo=$root/usr/bin/brivelo
+
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+lookup=$("$root/usr/bin/brivelo-lookup" hundo) || fail "brivelo-lookup through its link: status $?"
+grep -q 'hundo' <<<"$lookup" || fail "brivelo-lookup did not find hundo: $lookup"
+
+echo "== the window through the link"
+display=
+for n in $(seq 171 270); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=$n
+        break
+    fi
+done
+[ -n "$display" ] || fail "no free X display number"
+export DISPLAY=":$display"
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 20 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+# A status area, so that a hidden start stays hidden.
+trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
+    --SetPartialStrut false --transparent false >"$work/trayer.log" 2>&1 &
+pids+=($!)
+wait_for 20 xdotool search --onlyvisible --class trayer >/dev/null || fail "trayer did not start"
+
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+main_windows() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null || true; }
+one_main_window() { [ "$(main_windows | wc -l)" = 1 ]; }
+no_main_window() { [ -z "$(main_windows)" ]; }
+# The program's error report has the bare program name as its title.
+error_report() { [ -n "$(xdotool search --onlyvisible --name '^Brivelo$' 2>/dev/null)" ]; }
+
+# A later start: it must end by itself, with status 0.
+later_start() {
+    local status=0
+    timeout 20 "$brivelo" "$@" >"$work/later.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "brivelo $* while an instance runs: status $status: $(cat "$work/later.log")"
+}
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+expect_clipboard() {
+    local expected=$1 got deadline=$((SECONDS + 15))
+    shift
+    while :; do
+        xdotool key --clearmodifiers "$@"
+        sleep 0.15
+        got=$(clipboard)
+        [ "$got" = "$expected" ] && return 0
+        ((SECONDS < deadline)) || fail "after $*: clipboard '$got', expected '$expected'"
+    done
+}
+
+"$brivelo" --hide >"$work/first.log" 2>&1 &
+first=$!
+pids+=($first)
+wait_for 20 test -S "$XDG_RUNTIME_DIR/brivelo.socket" || fail "no instance socket: $(cat "$work/first.log")"
+sleep 1
+no_main_window || fail "started with --hide, yet a window is shown"
+
+echo "== a later start with --hide changes nothing"
+later_start --hide
+sleep 1
+no_main_window || fail "a later start with --hide showed the window"
+
+echo "== a later start brings the window up"
+later_start
+timeout 20 xdotool search --sync --onlyvisible --name '^Brivelo 1\.1 - ' >/dev/null ||
+    fail "a later start did not bring the window up"
+one_main_window || fail "more than one main window: $(main_windows)"
+window=$(main_windows)
+[ "$(xdotool getwindowpid "$window")" = "$first" ] || fail "the window is not the first instance's"
+! error_report || fail "an error report is shown: $(cat "$work/first.log")"
+
+echo "== the dictionary found through the link"
+xdotool windowfocus --sync "$window"
+xdotool type --delay 40 'hundo'
+expect_clipboard 'hundo = Hund' F1
+xdotool key --clearmodifiers Escape
+xdotool type --delay 40 'Hund'
+expect_clipboard 'Hund = hundo' F2
+
+echo "== a later start while the window is shown"
+later_start
+sleep 0.5
+one_main_window || fail "a second window: $(main_windows)"
+[ "$(main_windows)" = "$window" ] || fail "the window was replaced"
+kill -0 "$first" || fail "the first instance ended"
+
+echo "== a crashed instance leaves its socket; the next start takes over"
+kill -KILL "$first"
+wait "$first" 2>/dev/null || true
+wait_for 20 no_main_window || fail "the window outlived its program"
+[ -S "$XDG_RUNTIME_DIR/brivelo.socket" ] || fail "no socket left behind to take over"
+"$brivelo" >"$work/next.log" 2>&1 &
+next=$!
+pids+=($next)
+timeout 20 xdotool search --sync --onlyvisible --name '^Brivelo 1\.1 - ' >/dev/null ||
+    fail "no window after the crash: $(cat "$work/next.log")"
+later_start
+sleep 0.5
+one_main_window || fail "a second window after the take-over: $(main_windows)"
+kill -0 "$next" || fail "the instance that took over ended"
+echo "PASS"
