@@ -162,8 +162,12 @@ std::string DecodeDictionaryBytes(std::string bytes) {
 }
 
 WordList LoadWordList(const std::string& path) {
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    // Opened without waiting, so that a named pipe with no writer cannot hold the start-up
+    // for ever (it reads as empty); the reads themselves wait as usual.
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) throw FileOpenError(path, std::strerror(errno));
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
 
     struct stat info {};
     if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode)) {
