@@ -218,7 +218,12 @@ class Unreadable:
 
 
 class Fifo:
-    """A named pipe with no writer: opening it would wait for ever."""
+    """A named pipe with no writer: it must read as empty, not hold the program."""
+
+
+class SilentFifo:
+    """A named pipe whose writer (the test) never writes: reading it would wait for
+    ever, so it shows whether the program ever reads the file."""
 
 
 class Loop:
@@ -260,8 +265,9 @@ CASES = [
     Case("esperanto under an exclusive lock", esperanto="lock",
          error=("esperanto.txt", "Resource temporarily unavailable")),
     Case("esperanto missing", esperanto=None, error=("esperanto.txt", "No such file or directory")),
-    # Were esperanto.txt opened after the failure, the pipe would hold the program for ever.
-    Case("deutsch missing, esperanto never opened", deutsch=None, esperanto=Fifo,
+    Case("deutsch is a pipe without a writer", deutsch=Fifo, queries=[b"", b"kato"]),
+    # Were esperanto.txt read after the failure, the pipe would hold the program for ever.
+    Case("deutsch missing, esperanto never read", deutsch=None, esperanto=SilentFifo,
          error=("deutsch.txt", "No such file or directory")),
 ]
 
@@ -295,6 +301,11 @@ class Fixture:
             os.chmod(path, 0)
         elif spec is Fifo:
             os.mkfifo(path)
+            self.data[name] = b""
+        elif spec is SilentFifo:
+            os.mkfifo(path)
+            # Read and write: the open needs no reader, and the pipe has a writer.
+            self.locks.append(os.fdopen(os.open(path, os.O_RDWR), "rb"))
         elif spec is Loop:
             os.symlink(name, path)
         elif spec is HiddenFolder:
