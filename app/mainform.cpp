@@ -324,14 +324,10 @@ void TFmainform::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers
 void TFmainform::Paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (data == nullptr || !data->hasText()) return;
-    // Pasting a copied line looks it up: the field holds one line, so line breaks become
-    // spaces.
-    QString text = data->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Pasting a copied line looks it up: the whole search text becomes the pasted one.
+    const std::string text = PastedSearchText(data->text().toStdString());
     SearchWord->setText(QString());
-    SearchWord->setText(text);
+    SearchWord->setText(QString::fromStdString(text));
 }
 
 void TFmainform::CopyEntry(Direction direction, QTableWidget* grid) {
