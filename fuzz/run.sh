@@ -33,7 +33,8 @@ for target in "${targets[@]}"; do
     if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="$build/artifacts/${target}-" \
         "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
-        grep -E "ERROR|SUMMARY|check failed|runtime error|Test unit written" "$log" >&2 || tail -n 20 "$log" >&2
+        grep -E "ERROR|SUMMARY|check failed|runtime error|Test unit written" "$log" >&2 ||
+            tail -n 20 "$log" >&2
         echo "fuzz/run.sh: $target failed; the input is in $build/artifacts/" >&2
         exit 1
     fi

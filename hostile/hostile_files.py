@@ -16,7 +16,6 @@ import argparse
 import fcntl
 import os
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
@@ -371,12 +370,9 @@ def locale_available(name: str) -> bool:
 
 
 def split_answers(out: bytes, count: int) -> list:
+    """The plain answers: per look-up two directions of a title, six rows and a translation."""
     lines = out.split(b"\n")
-    blocks = []
-    for i in range(count):
-        part = lines[i * 16:(i + 1) * 16]
-        blocks.append(part)
-    return blocks
+    return [lines[i * 16:(i + 1) * 16] for i in range(count)]
 
 
 class LookupTool(unittest.TestCase):
@@ -397,7 +393,8 @@ class LookupTool(unittest.TestCase):
                                         env=environment(locale), timeout=TIMEOUT)
             except subprocess.TimeoutExpired:
                 self.fail(f"{case.name}: no answer within {TIMEOUT} s")
-            self.assertGreaterEqual(result.returncode, 0, f"killed by a signal: {result.stderr[-2000:]!r}")
+            self.assertGreaterEqual(result.returncode, 0,
+                                    f"killed by a signal: {result.stderr[-2000:]!r}")
             if case.error:
                 file_name, reason = case.error
                 self.assertEqual(result.returncode, 1, result.stderr[-2000:])
@@ -462,7 +459,9 @@ class XSession:
                        and not os.path.exists(f"/tmp/.X11-unix/X{n}"))
         self.display = f":{display}"
         self.server = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+            # No reset when the last program leaves, or the next one finds no server.
+            ["Xvfb", self.display, "-screen", "0", "1280x800x24", "-noreset", "-nolisten",
+             "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not poll(20, lambda: self.run("xdotool", "getdisplaygeometry").returncode == 0):
             self.close()
@@ -586,7 +585,8 @@ class WindowProgram(unittest.TestCase):
         x = self.session
 
         def alive():
-            self.assertIsNone(process.poll(), f"{case.name}: the program ended: {self.log(fixture)}")
+            self.assertIsNone(process.poll(),
+                              f"{case.name}: the program ended: {self.log(fixture)}")
 
         def main_window():
             alive()
