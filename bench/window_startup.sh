@@ -15,7 +15,11 @@ for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "needs $too
 
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/Resources"
+mkdir -p "$work/bin" "$work/Resources" "$work/runtime"
+chmod 700 "$work/runtime"
+# A runtime folder of its own, so a Brivelo already running in this session is not asked
+# to show itself instead.
+export XDG_RUNTIME_DIR=$work/runtime
 cp "$build/stage/bin/brivelo" "$work/bin/"
 LC_ALL=de_DE.UTF-8 "$build/bench/generate-dictionary" --entries "$entries" --order sorted "$work/Resources"
 
