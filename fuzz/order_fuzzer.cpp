@@ -86,6 +86,10 @@ std::string AsciiUpper(std::string_view text) {
 void CheckPair(std::string_view a, std::string_view b, bool cLocale) {
     const std::string upper = brivelo::UpperCaseLocale(a);
     BRIVELO_FUZZ_CHECK(upper == ExpectedUpperCase(a));
+    // The form the sort and the look-up use, with its tables looked up once.
+    std::string appended = "prefix";
+    brivelo::UpperCaser().Append(a, appended);
+    BRIVELO_FUZZ_CHECK(appended == "prefix" + upper);
     // In "C" only a to z change.
     if (cLocale) BRIVELO_FUZZ_CHECK(upper == AsciiUpper(a));
 

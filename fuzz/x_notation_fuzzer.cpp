@@ -1,11 +1,13 @@
-// The x-notation rewrite on any bytes: the same length, no Esperanto letter with a
-// diacritic left, and the same text as twelve replace-all passes in table order.
+// The search text as the window makes it from any bytes: the x-notation rewrite keeps the
+// length, leaves no Esperanto letter with a diacritic, and equals twelve replace-all passes
+// in table order; a pasted text has each line break (CR LF, LF, CR) turned into one space.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "commands.h"
 #include "fuzz_support.h"
 #include "search.h"
 
@@ -34,6 +36,19 @@ std::string ExpectedRewrite(std::string_view text) {
     return out;
 }
 
+std::string ExpectedPasted(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\r\n") {
+            out += ' ';
+            ++i;
+        } else {
+            out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,5 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BRIVELO_FUZZ_CHECK(rewritten == ExpectedRewrite(text));
     // Nothing is left to rewrite a second time.
     BRIVELO_FUZZ_CHECK(brivelo::ToXNotation(rewritten) == rewritten);
+
+    const std::string pasted = brivelo::PastedSearchText(text);
+    BRIVELO_FUZZ_CHECK(pasted.find_first_of("\r\n") == std::string::npos);
+    BRIVELO_FUZZ_CHECK(pasted == ExpectedPasted(text));
     return 0;
 }
