@@ -313,10 +313,10 @@ void TFmainform::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers
             key = 0;
             return;
         case KeyCommand::CopyEspa:
-            CopyEntry(Direction::EspaDeut, GridEspa);
+            CopyEntry(Direction::EspaDeut);
             return;
         case KeyCommand::CopyDeut:
-            CopyEntry(Direction::DeutEspa, GridDeut);
+            CopyEntry(Direction::DeutEspa);
             return;
     }
 }
@@ -330,11 +330,12 @@ void TFmainform::Paste() {
     SearchWord->setText(QString::fromStdString(text));
 }
 
-void TFmainform::CopyEntry(Direction direction, QTableWidget* grid) {
-    const QTableWidgetItem* cell = grid->item(kCurrentRow, 0);
-    const QByteArray shown = cell != nullptr ? cell->text().toUtf8() : QByteArray();
-    const std::optional<std::string> line = dictionary_.ClipboardLineFor(
-        direction, std::string_view(shown.constData(), static_cast<std::size_t>(shown.size())));
+void TFmainform::CopyEntry(Direction direction) {
+    // Row 2 of the grid shows this very cell (cut short only where it is very long): the
+    // core's bytes are taken so that a long headword is copied whole.
+    const ResultWindow view = dictionary_.View(direction);
+    const std::optional<std::string> line =
+        dictionary_.ClipboardLineFor(direction, view.rows[kCurrentRow]);
     if (!line) return;
     QGuiApplication::clipboard()->setText(FromUtf8(*line), QClipboard::Clipboard);
 }
@@ -378,9 +379,11 @@ void TFmainform::ShowWords() {
 
 void TFmainform::ShowDirection(Direction direction, QTableWidget* grid, QPlainTextEdit* memo) {
     const ResultWindow view = dictionary_.View(direction);
-    memo->setPlainText(FromUtf8(view.translation));
-    for (int row = 0; row < kResultRows; ++row)
-        grid->item(row, 0)->setText(FromUtf8(view.rows[static_cast<std::size_t>(row)]));
+    memo->setPlainText(FromUtf8(ShownText(view.translation, kShownTranslationBytes)));
+    for (int row = 0; row < kResultRows; ++row) {
+        grid->item(row, 0)->setText(
+            FromUtf8(ShownText(view.rows[static_cast<std::size_t>(row)], kShownCellBytes)));
+    }
     grid->setCurrentCell(kCurrentRow, 0);
 }
 

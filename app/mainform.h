@@ -94,7 +94,7 @@ class TFmainform : public QWidget {
   private:
     void CreateComponents();
     void ShowDirection(Direction direction, QTableWidget* grid, QPlainTextEdit* memo);
-    void CopyEntry(Direction direction, QTableWidget* grid);
+    void CopyEntry(Direction direction);
     void Paste();
     bool PreviewKey(QObject* watched, QEvent* event);
 

@@ -16,6 +16,16 @@ std::string_view TranslationText(std::string_view line) {
     return p == std::string_view::npos ? std::string_view{} : line.substr(p + kSeparator.size());
 }
 
+std::string_view ShownText(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t cut = limit;
+    // Back over continuation bytes (10xxxxxx) to the start of the character at the cut.
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) {
+        --cut;
+    }
+    return text.substr(0, cut);
+}
+
 ResultWindow ComputeResultWindow(const WordList& list, std::int32_t cursor) {
     ResultWindow window{};
     if (cursor < 0 || cursor >= list.Count()) return window;

@@ -18,6 +18,13 @@ std::string_view CellText(std::string_view line);
 // Everything behind the ";" of the first " ;"; empty for a line without it.
 std::string_view TranslationText(std::string_view line);
 
+// What a control shows of a text: at most limit bytes, cut before a character, never
+// inside one. A grid cell or a memo without scroll bars shows a few hundred characters at
+// most, and laying out a line of many megabytes would stall the window.
+inline constexpr std::size_t kShownCellBytes = 1024;
+inline constexpr std::size_t kShownTranslationBytes = 65536;
+std::string_view ShownText(std::string_view text, std::size_t limit);
+
 struct ResultWindow {
     std::array<std::string_view, kResultRows> rows;
     std::string_view translation;

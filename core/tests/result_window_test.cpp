@@ -55,5 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"EmptyListCursorZero", {}, 0, {"", "", "", "", "", ""}, ""}),
     [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
+TEST(ShownText, CutsLongTextsBeforeACharacter) {
+    EXPECT_EQ(ShownText("abc", 3), "abc");
+    EXPECT_EQ(ShownText("abcd", 3), "abc");
+    EXPECT_EQ(ShownText("aĉb", 2), "a");        // ĉ is C4 89: never half of it
+    EXPECT_EQ(ShownText("aĉb", 3), "aĉ");
+    EXPECT_EQ(ShownText("a\xF0\x9F\x98\x80", 4), "a");
+    EXPECT_EQ(ShownText("\x80\x80\x80\x80\x80x", 4), "\x80");  // broken bytes: at most three back
+    EXPECT_EQ(ShownText(std::string(100000, 'x'), kShownCellBytes).size(), kShownCellBytes);
+}
+
 }  // namespace
 }  // namespace brivelo
