@@ -1,7 +1,6 @@
 #include "dictionary_order.h"
 
 #include <algorithm>
-#include <array>
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -64,77 +63,35 @@ bool InOrder(const WordList& list, const UpperCaser& caser, const Collator& coll
     return true;
 }
 
-// What the sort compares: the start of each entry's collation key, strxfrm of its form.
-// The C library makes strcmp of two keys order as strcoll of the two texts, so where the
-// first sixteen bytes differ they decide exactly, in one memcmp on a small array instead
-// of a strcoll on two scattered texts. Entries whose keys begin alike are compared whole,
-// with their forms made afresh; that is about one comparison in a hundred.
-class SortKeys {
+// Every entry's collation form, computed once and kept NUL-terminated side by side, so a
+// comparison during the sort is one strcoll on ready strings.
+class CollationForms {
 public:
-    SortKeys(const WordList& list, const UpperCaser& caser, const Collator& collate)
-        : list_(list), caser_(caser), collate_(collate) {
-        const auto n = static_cast<std::size_t>(list.Count());
-        keys_.resize(n);
-        std::string form;
-        std::string key;
-        for (std::size_t i = 0; i < n; ++i) {
-            form.clear();
-            AppendCollationForm(caser, list.EntryUnchecked(static_cast<std::int32_t>(i)), form);
-            Key& k = keys_[i];
-            // A long form's key can be many times its size: such entries are compared whole.
-            if (form.size() > kLongestKeyed) {
-                k.kind = kNoKey;
-                continue;
-            }
-            if (key.size() < 8 * form.size() + 64) key.resize(8 * form.size() + 64);
-            std::size_t length = std::strxfrm(key.data(), form.c_str(), key.size());
-            if (length >= key.size()) {
-                key.resize(length + 1);
-                length = std::strxfrm(key.data(), form.c_str(), key.size());
-            }
-            std::memcpy(k.bytes.data(), key.data(), std::min(length, k.bytes.size()));
-            k.kind = length < k.bytes.size() ? kWholeKey : kKeyStart;
+    CollationForms(const WordList& list, const UpperCaser& caser) {
+        const std::int32_t n = list.Count();
+        offsets_.reserve(static_cast<std::size_t>(n));
+        std::size_t total = 0;
+        for (std::int32_t i = 0; i < n; ++i) total += list.EntryUnchecked(i).size() + 1;
+        forms_.reserve(total + total / 8);
+        for (std::int32_t i = 0; i < n; ++i) {
+            offsets_.push_back(forms_.size());
+            AppendCollationForm(caser, list.EntryUnchecked(i), forms_);
+            forms_ += '\0';
         }
     }
-
-    bool Less(std::uint32_t a, std::uint32_t b) const {
-        const Key& ka = keys_[a];
-        const Key& kb = keys_[b];
-        if (ka.kind != kNoKey && kb.kind != kNoKey) {
-            const int bytes = std::memcmp(ka.bytes.data(), kb.bytes.data(), ka.bytes.size());
-            if (bytes != 0) return bytes < 0;
-            // A whole key ends in the zero padding, and keys hold no zero byte: both are
-            // the same key.
-            if (ka.kind == kWholeKey || kb.kind == kWholeKey) return false;
-        }
-        formA_.clear();
-        formB_.clear();
-        AppendCollationForm(caser_, list_.EntryUnchecked(static_cast<std::int32_t>(a)), formA_);
-        AppendCollationForm(caser_, list_.EntryUnchecked(static_cast<std::int32_t>(b)), formB_);
-        return collate_(formA_.c_str(), formB_.c_str()) < 0;
-    }
+    const char* Form(std::uint32_t i) const { return forms_.data() + offsets_[i]; }
 
 private:
-    static constexpr std::size_t kLongestKeyed = 4096;
-    enum : std::uint8_t { kWholeKey, kKeyStart, kNoKey };
-    struct Key {
-        std::array<unsigned char, 16> bytes{};  // zero behind a shorter key
-        std::uint8_t kind = kNoKey;
-    };
-
-    const WordList& list_;
-    const UpperCaser& caser_;
-    const Collator& collate_;
-    std::vector<Key> keys_;
-    mutable std::string formA_;
-    mutable std::string formB_;
+    std::string forms_;
+    std::vector<std::size_t> offsets_;
 };
 
 // A natural merge sort: it finds the runs that are already in order and merges them, so
 // a list in order costs n - 1 comparisons and a nearly ordered one little more.
 class RunMergeSort {
 public:
-    explicit RunMergeSort(const SortKeys& keys) : keys_(keys) {}
+    RunMergeSort(const CollationForms& forms, const Collator& collate)
+        : forms_(forms), collate_(collate) {}
 
     std::vector<std::uint32_t> Sort(std::uint32_t n) {
         std::vector<std::uint32_t> order(n);
@@ -163,7 +120,9 @@ public:
     }
 
 private:
-    bool Less(std::uint32_t a, std::uint32_t b) const { return keys_.Less(a, b); }
+    bool Less(std::uint32_t a, std::uint32_t b) const {
+        return collate_(forms_.Form(a), forms_.Form(b)) < 0;
+    }
 
     // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
     // round, which keeps equal entries in their order.
@@ -197,7 +156,8 @@ private:
                    [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); });
     }
 
-    const SortKeys& keys_;
+    const CollationForms& forms_;
+    const Collator& collate_;
 };
 
 }  // namespace
@@ -212,12 +172,9 @@ void SortWordList(WordList& list) {
         const UpperCaser caser;
         const Collator collate;
         if (!InOrder(list, caser, collate)) {
-            std::vector<std::uint32_t> order;
-            {
-                const SortKeys keys(list, caser, collate);
-                order = RunMergeSort(keys).Sort(static_cast<std::uint32_t>(list.Count()));
-            }
-            list.Reorder(order);
+            const CollationForms forms(list, caser);
+            list.Reorder(
+                RunMergeSort(forms, collate).Sort(static_cast<std::uint32_t>(list.Count())));
         }
     }
     list.MarkSorted();
