@@ -238,6 +238,24 @@ TEST(Sorting, MarksEvenTinyListsSorted) {
     }
 }
 
+// Pairs whose strxfrm keys order otherwise than strcoll in glibc's de_DE.UTF-8: a sort
+// that took a short cut through such keys would put them the wrong way round.
+TEST(Sorting, FollowsStrcollWhereCollationKeysDisagree) {
+    BRIVELO_REQUIRE_LOCALE(locale, "de_DE.UTF-8");
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"\xC3" "0@A", "\xBF 0A   \x1F\xC3"},
+        {"\t_Ĳ", "\xCC\x82.Ĳ"},
+        {"I", "\xCC\x82\tI"},
+    };
+    for (const auto& [a, b] : pairs) {
+        for (const bool swapped : {false, true}) {
+            WordList list(swapped ? std::vector<std::string>{b, a} : std::vector<std::string>{a, b});
+            SortWordList(list);
+            EXPECT_LE(CompareDictionaryText(list.Entry(0), list.Entry(1)), 0) << testing::PrintToString(a);
+        }
+    }
+}
+
 TEST(Sorting, CLocaleOrderIsByteOrderOfCapitals) {
     BRIVELO_REQUIRE_LOCALE(locale, "C");
     WordList list({"ä ;x", "Z ;x", "~o ;x", "hundo ;x", "Ä ;x", "hund ;x", "hunde ;x", "a"});
