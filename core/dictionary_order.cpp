@@ -63,41 +63,54 @@ bool InOrder(const WordList& list, const UpperCaser& caser, const Collator& coll
     return true;
 }
 
-// Every entry's collation form, computed once and kept NUL-terminated side by side, so a
-// comparison during the sort is one strcoll on ready strings.
+// Every entry's collation form, computed once and kept NUL-terminated side by side, each
+// behind the entry's index, so the sort moves pointers straight to ready strings and one
+// comparison is one strcoll.
 class CollationForms {
 public:
     CollationForms(const WordList& list, const UpperCaser& caser) {
         const std::int32_t n = list.Count();
-        offsets_.reserve(static_cast<std::size_t>(n));
         std::size_t total = 0;
-        for (std::int32_t i = 0; i < n; ++i) total += list.EntryUnchecked(i).size() + 1;
+        for (std::int32_t i = 0; i < n; ++i) total += list.EntryUnchecked(i).size() + 1 + kIndexBytes;
         forms_.reserve(total + total / 8);
         for (std::int32_t i = 0; i < n; ++i) {
-            offsets_.push_back(forms_.size());
+            const auto index = static_cast<std::uint32_t>(i);
+            forms_.append(reinterpret_cast<const char*>(&index), kIndexBytes);
             AppendCollationForm(caser, list.EntryUnchecked(i), forms_);
             forms_ += '\0';
         }
     }
-    const char* Form(std::uint32_t i) const { return forms_.data() + offsets_[i]; }
+    // The forms in entry order; they hold no NUL of their own.
+    std::vector<const char*> Forms() const {
+        std::vector<const char*> forms;
+        for (const char* p = forms_.data(); p < forms_.data() + forms_.size(); p += std::strlen(p) + 1) {
+            p += kIndexBytes;
+            forms.push_back(p);
+        }
+        return forms;
+    }
+    static std::uint32_t IndexOf(const char* form) {
+        std::uint32_t index = 0;
+        std::memcpy(&index, form - kIndexBytes, kIndexBytes);
+        return index;
+    }
 
 private:
+    static constexpr std::size_t kIndexBytes = sizeof(std::uint32_t);
     std::string forms_;
-    std::vector<std::size_t> offsets_;
 };
 
 // A natural merge sort: it finds the runs that are already in order and merges them, so
 // a list in order costs n - 1 comparisons and a nearly ordered one little more.
 class RunMergeSort {
 public:
-    RunMergeSort(const CollationForms& forms, const Collator& collate)
-        : forms_(forms), collate_(collate) {}
+    explicit RunMergeSort(const Collator& collate) : collate_(collate) {}
 
-    std::vector<std::uint32_t> Sort(std::uint32_t n) {
-        std::vector<std::uint32_t> order(n);
-        for (std::uint32_t i = 0; i < n; ++i) order[i] = i;
+    // Sorts the forms in place, keeping equal ones in their order.
+    void Sort(std::vector<const char*>& order) {
+        const std::size_t n = order.size();
         std::vector<std::size_t> runs = FindRuns(order);
-        std::vector<std::uint32_t> buffer(n);
+        std::vector<const char*> buffer(n);
         while (runs.size() > 2) {
             std::vector<std::size_t> merged;
             merged.reserve(runs.size() / 2 + 2);
@@ -116,17 +129,14 @@ public:
             runs = std::move(merged);
             order.swap(buffer);
         }
-        return order;
     }
 
 private:
-    bool Less(std::uint32_t a, std::uint32_t b) const {
-        return collate_(forms_.Form(a), forms_.Form(b)) < 0;
-    }
+    bool Less(const char* a, const char* b) const { return collate_(a, b) < 0; }
 
     // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
     // round, which keeps equal entries in their order.
-    std::vector<std::size_t> FindRuns(std::vector<std::uint32_t>& order) const {
+    std::vector<std::size_t> FindRuns(std::vector<const char*>& order) const {
         std::vector<std::size_t> runs{0};
         const std::size_t n = order.size();
         std::size_t start = 0;
@@ -145,7 +155,7 @@ private:
         return runs;
     }
 
-    void Merge(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to,
+    void Merge(const std::vector<const char*>& from, std::vector<const char*>& to,
                std::size_t begin, std::size_t middle, std::size_t end) const {
         auto first = from.begin();
         std::merge(first + static_cast<std::ptrdiff_t>(begin),
@@ -153,10 +163,9 @@ private:
                    first + static_cast<std::ptrdiff_t>(middle),
                    first + static_cast<std::ptrdiff_t>(end),
                    to.begin() + static_cast<std::ptrdiff_t>(begin),
-                   [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); });
+                   [this](const char* a, const char* b) { return Less(a, b); });
     }
 
-    const CollationForms& forms_;
     const Collator& collate_;
 };
 
@@ -172,9 +181,15 @@ void SortWordList(WordList& list) {
         const UpperCaser caser;
         const Collator collate;
         if (!InOrder(list, caser, collate)) {
-            const CollationForms forms(list, caser);
-            list.Reorder(
-                RunMergeSort(forms, collate).Sort(static_cast<std::uint32_t>(list.Count())));
+            std::vector<std::uint32_t> order;
+            {
+                const CollationForms forms(list, caser);
+                std::vector<const char*> sorted = forms.Forms();
+                RunMergeSort(collate).Sort(sorted);
+                order.reserve(sorted.size());
+                for (const char* form : sorted) order.push_back(CollationForms::IndexOf(form));
+            }
+            list.Reorder(order);
         }
     }
     list.MarkSorted();
