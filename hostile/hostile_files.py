@@ -283,46 +283,46 @@ class Fixture:
         os.mkdir(self.resources)
         self.locks = []
         self.data = {}
-        for name, spec in (("deutsch.txt", case.deutsch), ("esperanto.txt", case.esperanto)):
-            self.make(name, spec)
+        for name, content in (("deutsch.txt", case.deutsch), ("esperanto.txt", case.esperanto)):
+            self.make(name, content)
 
     def path(self, name: str) -> str:
         return os.path.join(self.resources, name)
 
-    def make(self, name: str, spec) -> None:
+    def make(self, name: str, content) -> None:
         path = self.path(name)
-        if spec is None:
+        if content is None:
             return
-        if spec is Directory:
+        if content is Directory:
             os.mkdir(path)
-        elif spec is Unreadable:
+        elif content is Unreadable:
             write(path, GOOD_DEUTSCH)
             os.chmod(path, 0)
-        elif spec is Fifo:
+        elif content is Fifo:
             os.mkfifo(path)
             self.data[name] = b""
-        elif spec is SilentFifo:
+        elif content is SilentFifo:
             os.mkfifo(path)
             # Read and write: the open needs no reader, and the pipe has a writer.
             self.locks.append(os.fdopen(os.open(path, os.O_RDWR), "rb"))
-        elif spec is Loop:
+        elif content is Loop:
             os.symlink(name, path)
-        elif spec is HiddenFolder:
+        elif content is HiddenFolder:
             # The folder itself is entered through a link, so the path keeps its name.
             hidden = os.path.join(self.tmp, "hidden")
             os.mkdir(hidden, 0o700)
             write(os.path.join(hidden, name), GOOD_ESPERANTO)
             os.symlink(os.path.join(hidden, name), path)
-        elif spec == "lock":
+        elif content == "lock":
             write(path, GOOD_ESPERANTO)
             # The test process is the other process: it holds the lock while the program runs.
             f = open(path, "rb")
             fcntl.flock(f, fcntl.LOCK_EX)
             self.locks.append(f)
         else:
-            write(path, spec)
-            if not callable(spec):
-                self.data[name] = spec
+            write(path, content)
+            if not callable(content):
+                self.data[name] = content
 
     def install(self, program: str) -> str:
         """A copy of the program in root/bin, since it finds root/Resources from its own
