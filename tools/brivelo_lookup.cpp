@@ -7,6 +7,7 @@
 // standard input.
 
 #include <clocale>
+#include <exception>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
             dictionary.Load(options->resources + "/deutsch.txt",
                             options->resources + "/esperanto.txt");
         }
-    } catch (const brivelo::FileOpenError& error) {
+    } catch (const std::exception& error) {  // a file that cannot be opened, or memory run out
         std::cerr << error.what() << '\n';
         return 1;
     }

@@ -6,6 +6,7 @@
 // Handy for keeping a dictionary file in order, so that start-up takes its fast path.
 
 #include <clocale>
+#include <exception>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         brivelo::SortWordList(list);
         std::ios::sync_with_stdio(false);
         for (std::int32_t i = 0; i < list.Count(); ++i) std::cout << list.EntryUnchecked(i) << '\n';
-    } catch (const brivelo::FileOpenError& error) {
+    } catch (const std::exception& error) {  // a file that cannot be opened, or memory run out
         std::cerr << error.what() << '\n';
         return 1;
     }
