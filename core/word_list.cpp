@@ -73,8 +73,10 @@ WordList WordList::FromBuffer(TextBuffer text, std::size_t begin) {
     const char* data = list.text_.data();
     const std::size_t size = list.text_.size();
     // Counting the breaks first sizes the line table once (it is a large part of the
-    // memory of a big list); a CR LF counts twice, which only over-reserves a little.
-    list.spans_.reserve(CountByte(data, begin, size, '\n') + CountByte(data, begin, size, '\r') + 1);
+    // memory of a big list). Files end their lines with LF, CR LF or CR, so the larger
+    // count is right for all three; mixed line ends merely let the table grow.
+    list.spans_.reserve(
+        std::max(CountByte(data, begin, size, '\n'), CountByte(data, begin, size, '\r')) + 1);
     BreakFinder lf(data, size, '\n');
     BreakFinder cr(data, size, '\r');
     std::size_t start = begin;
