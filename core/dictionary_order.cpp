@@ -155,15 +155,22 @@ private:
         return runs;
     }
 
+    // A stable merge of from[begin, middle) and from[middle, end) into to[begin, end). The
+    // forms a few places ahead in both runs are fetched early: in the late passes they lie
+    // far apart in memory, and waiting for them would cost more than the comparisons.
     void Merge(const std::vector<const char*>& from, std::vector<const char*>& to,
                std::size_t begin, std::size_t middle, std::size_t end) const {
-        auto first = from.begin();
-        std::merge(first + static_cast<std::ptrdiff_t>(begin),
-                   first + static_cast<std::ptrdiff_t>(middle),
-                   first + static_cast<std::ptrdiff_t>(middle),
-                   first + static_cast<std::ptrdiff_t>(end),
-                   to.begin() + static_cast<std::ptrdiff_t>(begin),
-                   [this](const char* a, const char* b) { return Less(a, b); });
+        constexpr std::size_t kAhead = 4;
+        std::size_t a = begin;
+        std::size_t b = middle;
+        std::size_t out = begin;
+        while (a < middle && b < end) {
+            if (a + kAhead < middle) __builtin_prefetch(from[a + kAhead]);
+            if (b + kAhead < end) __builtin_prefetch(from[b + kAhead]);
+            to[out++] = Less(from[b], from[a]) ? from[b++] : from[a++];
+        }
+        while (a < middle) to[out++] = from[a++];
+        while (b < end) to[out++] = from[b++];
     }
 
     const Collator& collate_;
