@@ -230,12 +230,10 @@ void UpperCaser::Append(std::string_view text, std::string& out) const {
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
-void AppendUpperCaseLocale(std::string_view text, std::string& out) { UpperCaser().Append(text, out); }
-
 std::string UpperCaseLocale(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    AppendUpperCaseLocale(text, out);
+    UpperCaser().Append(text, out);
     return out;
 }
 

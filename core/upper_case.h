@@ -10,9 +10,6 @@ namespace brivelo {
 
 std::string UpperCaseLocale(std::string_view text);
 
-// Appends the upper-cased form of text to out (the same bytes UpperCaseLocale gives).
-void AppendUpperCaseLocale(std::string_view text, std::string& out);
-
 struct CaseTables;
 
 // The upper-casing of the locale current at its creation, with its tables looked up
