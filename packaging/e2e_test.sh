@@ -15,10 +15,7 @@ skip() {
     echo "SKIPPED: $*" >&2
     exit "$SKIP"
 }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$(realpath "$0")")/../scripts/x_session.sh"
 
 deb=${1:?usage: e2e_test.sh <brivelo .deb>}
 deb=$(realpath "$deb")
@@ -36,25 +33,11 @@ if [ "${BRIVELO_E2E_NAMESPACE:-}" != 1 ]; then
 fi
 
 work=$(mktemp -d)
-pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    stop_background
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Polls a command for up to $1 seconds.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 echo "== the package in a scratch root"
 root=$work/root
@@ -83,23 +66,8 @@ lookup=$("$root/usr/bin/brivelo-lookup" hundo) || fail "brivelo-lookup through i
 grep -q 'hundo' <<<"$lookup" || fail "brivelo-lookup did not find hundo: $lookup"
 
 echo "== the window through the link"
-display=
-for n in $(seq 171 270); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 # A status area, so that a hidden start stays hidden.
-trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
-    --SetPartialStrut false --transparent false >"$work/trayer.log" 2>&1 &
-pids+=($!)
-wait_for 20 xdotool search --onlyvisible --class trayer >/dev/null || fail "trayer did not start"
+start_x_session 171 270 "$work"
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_RUNTIME_DIR=$work/runtime

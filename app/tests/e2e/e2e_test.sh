@@ -14,31 +14,13 @@ for tool in Xvfb xdotool xclip trayer setxkbmap; do
     fi
 done
 
+source "$(dirname "$0")/../../../scripts/x_session.sh"
 work=$(mktemp -d)
-pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    stop_background
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls a command for up to $1 seconds.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 # The program finds its dictionary in ../Resources beside its own directory; it reads its
 # own path from the system, so it is copied, not linked.
@@ -49,26 +31,9 @@ printf '%s\n' 'hundo ;Hund' 'kato ;Katze' 'akvo ;Wasser' 'birdo ;Vogel' 'domo ;H
 printf '%s\n' 'Hund ;hundo' 'Katze ;kato' 'Wasser ;akvo' 'Vogel ;birdo' 'Haus ;domo' \
     'gern haben ;sxati' 'Tisch ;tablo' 'Zebra ;zebro' 'Übung ;ekzerco' >"$work/Resources/deutsch.txt"
 
-# A free display number.
-display=
-for n in $(seq 70 170); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+start_x_session 70 170 "$work"
 # A German layout, so that capitals with umlauts are typed as a German keyboard does.
 setxkbmap de
-
-trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
-    --SetPartialStrut false --transparent false >"$work/trayer.log" 2>&1 &
-pids+=($!)
-wait_for 20 xdotool search --onlyvisible --class trayer >/dev/null || fail "trayer did not start"
 
 # No session bus here: the status area is found through X alone.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
