@@ -3,12 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "dictionary.h"
@@ -43,7 +45,7 @@ const std::vector<std::string>& Lines(Language language, std::size_t count) {
 
 // A pair of dictionary files in a temporary folder, in random or in dictionary order.
 class Files {
-public:
+  public:
     Files(std::size_t count, bool sorted) {
         dir_ = std::filesystem::temp_directory_path() /
                ("brivelo-bench-" + std::to_string(::getpid()) + "-" + std::to_string(count) +
@@ -58,7 +60,7 @@ public:
     }
     std::string Path(const char* name) const { return (dir_ / name).string(); }
 
-private:
+  private:
     void Write(const char* name, const std::vector<std::string>& lines, bool sorted) {
         std::ofstream(dir_ / name, std::ios::binary)
             << brivelo::bench::JoinLines(sorted ? brivelo::bench::InDictionaryOrder(lines) : lines);
@@ -96,8 +98,9 @@ void UpperCase(benchmark::State& state, const char* locale) {
 void Sort(benchmark::State& state, const char* locale, bool sorted) {
     if (!UseLocale(state, locale)) return;
     const auto n = static_cast<std::size_t>(state.range(0));
-    const std::vector<std::string> lines = sorted ? brivelo::bench::InDictionaryOrder(Lines(Language::Deutsch, n))
-                                                  : Lines(Language::Deutsch, n);
+    const std::vector<std::string> lines =
+        sorted ? brivelo::bench::InDictionaryOrder(Lines(Language::Deutsch, n))
+               : Lines(Language::Deutsch, n);
     for (auto _ : state) {
         state.PauseTiming();
         brivelo::WordList list(lines);
@@ -113,25 +116,36 @@ void LoadAndSortBoth(benchmark::State& state, bool sorted) {
     if (!UseLocale(state, "de_DE.UTF-8")) return;
     const auto n = static_cast<std::size_t>(state.range(0));
     const Files files(n, sorted);
+    // Read once untimed: the files were only just written, and a start-up reads files the
+    // system has long settled in its cache.
+    benchmark::DoNotOptimize(brivelo::LoadWordList(files.Path("deutsch.txt")));
+    benchmark::DoNotOptimize(brivelo::LoadWordList(files.Path("esperanto.txt")));
     for (auto _ : state) {
+        // A start-up gets fresh pages from the system at every size. Without giving back
+        // what the allocator kept from the last round, the small sizes would reuse warm
+        // pages while the large ones (mapped afresh every time) pay for new ones.
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
         brivelo::Dictionary dictionary;
         dictionary.Load(files.Path("deutsch.txt"), files.Path("esperanto.txt"));
         benchmark::DoNotOptimize(dictionary.CountEspa());
     }
     state.counters["entries"] = static_cast<double>(2 * n);
     state.counters["ns_per_entry"] = benchmark::Counter(
-        static_cast<double>(2 * n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(2 * n),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // What one pause in typing costs: x-notation, both look-ups, both result windows.
 class Loaded {
-public:
+  public:
     explicit Loaded(std::size_t n) : files_(n, true) {
         dictionary_.Load(files_.Path("deutsch.txt"), files_.Path("esperanto.txt"));
     }
     brivelo::Dictionary& dictionary() { return dictionary_; }
 
-private:
+  private:
     Files files_;
     brivelo::Dictionary dictionary_;
 };
@@ -168,13 +182,14 @@ BENCHMARK(Navigate)->Arg(500'000)->Unit(benchmark::kNanosecond);
 
 void Register() {
     for (const char* locale : kLocales) {
-        benchmark::RegisterBenchmark((std::string("UpperCase/") + locale).c_str(), UpperCase, locale)
+        benchmark::RegisterBenchmark((std::string("UpperCase/") + locale).c_str(), UpperCase,
+                                     locale)
             ->Arg(500'000)
             ->Unit(benchmark::kMillisecond);
         for (const bool sorted : {false, true}) {
             benchmark::RegisterBenchmark(
-                (std::string("Sort/") + locale + (sorted ? "/sorted" : "/random")).c_str(), Sort, locale,
-                sorted)
+                (std::string("Sort/") + locale + (sorted ? "/sorted" : "/random")).c_str(), Sort,
+                locale, sorted)
                 ->Arg(50'000)
                 ->Arg(500'000)
                 ->Unit(benchmark::kMillisecond)
@@ -182,14 +197,22 @@ void Register() {
         }
     }
     for (const bool sorted : {false, true}) {
-        benchmark::RegisterBenchmark((std::string("LoadAndSortBoth/") + (sorted ? "sorted" : "random")).c_str(),
-                                     LoadAndSortBoth, sorted)
+        benchmark::RegisterBenchmark(
+            (std::string("LoadAndSortBoth/") + (sorted ? "sorted" : "random")).c_str(),
+            LoadAndSortBoth, sorted)
             ->Arg(50'000)
             ->Arg(200'000)
             ->Arg(500'000)
             ->Arg(2'000'000)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+            ->Iterations(3)
+            // The German list sorts on a second thread: wall time is what start-up takes.
+            ->UseRealTime()
+            // Other work on the machine only ever adds time: the fastest repetition is the
+            // steadiest figure for comparing sizes.
+            ->ComputeStatistics("min", [](const std::vector<double>& v) {
+                return *std::min_element(v.begin(), v.end());
+            });
     }
 }
 

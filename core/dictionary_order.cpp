@@ -28,23 +28,26 @@ std::string CollationForm(const UpperCaser& caser, std::string_view text) {
     return form;
 }
 
-int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+int Sign(int value) {
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
 
-// strcoll on two collation forms, with exact shortcuts: identical forms are equal under
-// every collation, and the "C" collation is the byte order strcmp already gave.
+// strcoll on two collation forms; the "C" collation is the byte order, which strcmp gives
+// faster. (Testing for identical forms with strcmp first costs more than it saves: almost
+// every comparison of a sort is between different forms.)
 class Collator {
-public:
+  public:
     Collator() {
         const char* name = std::setlocale(LC_COLLATE, nullptr);
-        byteOrder_ = name != nullptr && (std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0);
+        byteOrder_ =
+            name != nullptr && (std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0);
     }
     int operator()(const char* a, const char* b) const {
-        const int bytes = std::strcmp(a, b);
-        if (bytes == 0 || byteOrder_) return bytes;
+        if (byteOrder_) return std::strcmp(a, b);
         return std::strcoll(a, b);
     }
 
-private:
+  private:
     bool byteOrder_ = false;
 };
 
@@ -67,11 +70,12 @@ bool InOrder(const WordList& list, const UpperCaser& caser, const Collator& coll
 // behind the entry's index, so the sort moves pointers straight to ready strings and one
 // comparison is one strcoll.
 class CollationForms {
-public:
+  public:
     CollationForms(const WordList& list, const UpperCaser& caser) {
         const std::int32_t n = list.Count();
         std::size_t total = 0;
-        for (std::int32_t i = 0; i < n; ++i) total += list.EntryUnchecked(i).size() + 1 + kIndexBytes;
+        for (std::int32_t i = 0; i < n; ++i)
+            total += list.EntryUnchecked(i).size() + 1 + kIndexBytes;
         forms_.reserve(total + total / 8);
         for (std::int32_t i = 0; i < n; ++i) {
             const auto index = static_cast<std::uint32_t>(i);
@@ -83,7 +87,8 @@ public:
     // The forms in entry order; they hold no NUL of their own.
     std::vector<const char*> Forms() const {
         std::vector<const char*> forms;
-        for (const char* p = forms_.data(); p < forms_.data() + forms_.size(); p += std::strlen(p) + 1) {
+        for (const char* p = forms_.data(); p < forms_.data() + forms_.size();
+             p += std::strlen(p) + 1) {
             p += kIndexBytes;
             forms.push_back(p);
         }
@@ -95,7 +100,7 @@ public:
         return index;
     }
 
-private:
+  private:
     static constexpr std::size_t kIndexBytes = sizeof(std::uint32_t);
     std::string forms_;
 };
@@ -103,7 +108,7 @@ private:
 // A natural merge sort: it finds the runs that are already in order and merges them, so
 // a list in order costs n - 1 comparisons and a nearly ordered one little more.
 class RunMergeSort {
-public:
+  public:
     explicit RunMergeSort(const Collator& collate) : collate_(collate) {}
 
     // Sorts the forms in place, keeping equal ones in their order.
@@ -131,7 +136,7 @@ public:
         }
     }
 
-private:
+  private:
     bool Less(const char* a, const char* b) const { return collate_(a, b) < 0; }
 
     // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
@@ -194,7 +199,14 @@ void SortWordList(WordList& list) {
                 std::vector<const char*> sorted = forms.Forms();
                 RunMergeSort(collate).Sort(sorted);
                 order.reserve(sorted.size());
-                for (const char* form : sorted) order.push_back(CollationForms::IndexOf(form));
+                // The forms lie in file order, so each index read is a jump in memory:
+                // start the reads a few entries early.
+                constexpr std::size_t kAhead = 8;
+                for (std::size_t i = 0; i < sorted.size(); ++i) {
+                    if (i + kAhead < sorted.size())
+                        __builtin_prefetch(sorted[i + kAhead] - sizeof(std::uint32_t));
+                    order.push_back(CollationForms::IndexOf(sorted[i]));
+                }
             }
             list.Reorder(order);
         }

@@ -22,18 +22,20 @@ std::size_t CountByte(const char* data, std::size_t from, std::size_t size, char
 // The next position of one line-break byte, found with memchr and remembered until the
 // split has passed it, so that a file of only CR (or only LF) stays one linear scan.
 class BreakFinder {
-public:
+  public:
     BreakFinder(const char* data, std::size_t size, char c) : data_(data), size_(size), c_(c) {}
     std::size_t NextFrom(std::size_t from) {
         if (next_ < from || !found_) {
             const void* hit = std::memchr(data_ + from, c_, size_ - from);
-            next_ = hit == nullptr ? size_ : static_cast<std::size_t>(static_cast<const char*>(hit) - data_);
+            next_ = hit == nullptr
+                        ? size_
+                        : static_cast<std::size_t>(static_cast<const char*>(hit) - data_);
             found_ = true;
         }
         return next_;
     }
 
-private:
+  private:
     const char* data_;
     std::size_t size_;
     char c_;
@@ -99,7 +101,12 @@ std::string_view WordList::Entry(std::int32_t index) const {
 void WordList::Reorder(const std::vector<std::uint32_t>& order) {
     std::vector<Span> reordered;
     reordered.reserve(order.size());
-    for (std::uint32_t old : order) reordered.push_back(spans_[old]);
+    // The old places are scattered: start their reads a few entries early.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) __builtin_prefetch(&spans_[order[i + kAhead]]);
+        reordered.push_back(spans_[order[i]]);
+    }
     spans_ = std::move(reordered);
 }
 
