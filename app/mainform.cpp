@@ -144,32 +144,19 @@ QTableWidget* NewGrid(QWidget* panel, const char* name) {
 
 std::uint16_t VirtualKeyFor(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Escape:
-            return VK_Escape;
-        case Qt::Key_PageUp:
-            return VK_PageUp;
-        case Qt::Key_PageDown:
-            return VK_PageDown;
-        case Qt::Key_End:
-            return VK_End;
-        case Qt::Key_Home:
-            return VK_Home;
-        case Qt::Key_Up:
-            return VK_Up;
-        case Qt::Key_Down:
-            return VK_Down;
-        case Qt::Key_C:
-            return VK_C;
-        case Qt::Key_V:
-            return VK_V;
-        case Qt::Key_X:
-            return VK_X;
-        case Qt::Key_F1:
-            return VK_F1;
-        case Qt::Key_F2:
-            return VK_F2;
-        default:
-            return 0;
+        case Qt::Key_Escape: return VK_Escape;
+        case Qt::Key_PageUp: return VK_PageUp;
+        case Qt::Key_PageDown: return VK_PageDown;
+        case Qt::Key_End: return VK_End;
+        case Qt::Key_Home: return VK_Home;
+        case Qt::Key_Up: return VK_Up;
+        case Qt::Key_Down: return VK_Down;
+        case Qt::Key_C: return VK_C;
+        case Qt::Key_V: return VK_V;
+        case Qt::Key_X: return VK_X;
+        case Qt::Key_F1: return VK_F1;
+        case Qt::Key_F2: return VK_F2;
+        default: return 0;
     }
 }
 
@@ -280,8 +267,7 @@ void TFmainform::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers
     const KeyCommand command = CommandForKey(key, shift.testFlag(kControl));
     QClipboard* clipboard = QGuiApplication::clipboard();
     switch (command) {
-        case KeyCommand::None:
-            return;
+        case KeyCommand::None: return;
         case KeyCommand::Down:
         case KeyCommand::Up:
         case KeyCommand::PageDown:
@@ -312,12 +298,8 @@ void TFmainform::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers
             Paste();
             key = 0;
             return;
-        case KeyCommand::CopyEspa:
-            CopyEntry(Direction::EspaDeut);
-            return;
-        case KeyCommand::CopyDeut:
-            CopyEntry(Direction::DeutEspa);
-            return;
+        case KeyCommand::CopyEspa: CopyEntry(Direction::EspaDeut); return;
+        case KeyCommand::CopyDeut: CopyEntry(Direction::DeutEspa); return;
     }
 }
 

@@ -18,7 +18,8 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: generate-dictionary --entries N [--order random|sorted] [--seed S] OUTDIR\n";
+    std::cerr
+        << "usage: generate-dictionary --entries N [--order random|sorted] [--seed S] OUTDIR\n";
     return 2;
 }
 

@@ -32,11 +32,11 @@ enum class KeyCommand {
     Home,
     End,
     Escape,
-    Copy,       // Control+C
-    Cut,        // Control+X
-    Paste,      // Control+V
-    CopyEspa,   // F1
-    CopyDeut,   // F2
+    Copy,      // Control+C
+    Cut,       // Control+X
+    Paste,     // Control+V
+    CopyEspa,  // F1
+    CopyDeut,  // F2
 };
 
 // At most one command per key-down, tested in a fixed order.

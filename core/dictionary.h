@@ -19,7 +19,7 @@ namespace brivelo {
 enum class Direction { EspaDeut, DeutEspa };
 
 class Dictionary {
-public:
+  public:
     // Loads deutsch.txt then esperanto.txt from the given paths and sorts each. A failed
     // load throws; what was loaded before it stays, the failed list stays empty.
     void Load(const std::string& deutschPath, const std::string& esperantoPath);
@@ -36,7 +36,8 @@ public:
 
     ResultWindow View(Direction direction) const;
     // The F1/F2 line for the shown cell, or nothing when the direction's list is empty.
-    std::optional<std::string> ClipboardLineFor(Direction direction, std::string_view shownCell) const;
+    std::optional<std::string> ClipboardLineFor(Direction direction,
+                                                std::string_view shownCell) const;
 
     const WordList& ListDeut() const { return listDeut_; }
     const WordList& ListEspa() const { return listEspa_; }
@@ -45,7 +46,7 @@ public:
     std::int32_t IndexDeut() const { return indexDeut_; }
     std::int32_t IndexEspa() const { return indexEspa_; }
 
-private:
+  private:
     WordList listDeut_;
     WordList listEspa_;
     std::int32_t countDeut_ = 0;

@@ -19,7 +19,7 @@ std::string OpenErrorMessage(const std::string& path, const std::string& reason)
 
 // Closes the descriptor (and so drops the advisory lock) on every way out.
 class FileHandle {
-public:
+  public:
     explicit FileHandle(int fd) : fd_(fd) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
@@ -28,7 +28,7 @@ public:
     }
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 

@@ -14,7 +14,7 @@
 namespace brivelo {
 
 class FileOpenError : public std::runtime_error {
-public:
+  public:
     FileOpenError(const std::string& path, const std::string& reason);
 };
 

@@ -11,7 +11,7 @@
 namespace brivelo {
 
 class UnsortedListError : public std::logic_error {
-public:
+  public:
     UnsortedListError() : std::logic_error("Cannot use find on unsorted list") {}
 };
 

@@ -20,7 +20,8 @@ std::string_view ShownText(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) return text;
     std::size_t cut = limit;
     // Back over continuation bytes (10xxxxxx) to the start of the character at the cut.
-    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) {
+    for (int back = 0;
+         back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) {
         --cut;
     }
     return text.substr(0, cut);

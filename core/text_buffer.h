@@ -9,7 +9,7 @@
 namespace brivelo {
 
 class TextBuffer {
-public:
+  public:
     TextBuffer() = default;
     explicit TextBuffer(std::size_t capacity);
     static TextBuffer CopyOf(std::string_view text);
@@ -25,7 +25,7 @@ public:
     // Keeps the content.
     void Grow(std::size_t capacity);
 
-private:
+  private:
     std::unique_ptr<char[]> bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;

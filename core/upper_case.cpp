@@ -185,7 +185,8 @@ void UpperCaser::Append(std::string_view text, std::string& out) const {
                 continue;
             }
         } else if (byte >= 0xC2 && byte <= 0xDF && p + 1 < end && (p[1] & 0xC0) == 0x80) {
-            const Replacement& r = t.twoByte[static_cast<std::size_t>((byte - 0xC2) * 64 + (p[1] - 0x80))];
+            const Replacement& r =
+                t.twoByte[static_cast<std::size_t>((byte - 0xC2) * 64 + (p[1] - 0x80))];
             if (r.length != 0) {
                 std::memcpy(w, r.bytes.data(), r.bytes.size());
                 w += r.length;

@@ -15,11 +15,11 @@ struct CaseTables;
 // The upper-casing of the locale current at its creation, with its tables looked up
 // once: for the many texts of a sort or a look-up. The locale must not change meanwhile.
 class UpperCaser {
-public:
+  public:
     UpperCaser();
     void Append(std::string_view text, std::string& out) const;
 
-private:
+  private:
     const CaseTables* tables_;
 };
 

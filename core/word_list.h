@@ -16,12 +16,12 @@
 namespace brivelo {
 
 class ListIndexError : public std::out_of_range {
-public:
+  public:
     explicit ListIndexError(std::int64_t index);
 };
 
 class WordList {
-public:
+  public:
     WordList() = default;
     // Entries are copied into the list's own arena, in the given order.
     explicit WordList(const std::vector<std::string>& lines);
@@ -45,7 +45,7 @@ public:
     // Puts the entries in the given order: order[i] is the old index of the new entry i.
     void Reorder(const std::vector<std::uint32_t>& order);
 
-private:
+  private:
     struct Span {
         std::size_t offset;
         std::size_t length;

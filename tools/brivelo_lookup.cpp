@@ -7,8 +7,8 @@
 // standard input.
 
 #include <clocale>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -61,8 +61,8 @@ nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (std::string_view row : view.rows) rows.push_back(std::string(row));
     nlohmann::ordered_json result;
-    result["cursor"] = direction == brivelo::Direction::EspaDeut ? dictionary.IndexEspa()
-                                                                 : dictionary.IndexDeut();
+    result["cursor"] =
+        direction == brivelo::Direction::EspaDeut ? dictionary.IndexEspa() : dictionary.IndexDeut();
     result["rows"] = std::move(rows);
     result["translation"] = std::string(view.translation);
     return result;

@@ -6,8 +6,8 @@
 // Handy for keeping a dictionary file in order, so that start-up takes its fast path.
 
 #include <clocale>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 

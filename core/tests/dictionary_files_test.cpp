@@ -58,16 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"ShortMarkPrefixIsContent", "\xEF\xBB", {"\xEF\xBB"}},
         LoadCase{"Utf16LittleEndian", kUtf16Le, kTwoLines},
         LoadCase{"Utf16BigEndian", kUtf16Be, kTwoLines},
-        LoadCase{"Utf16CrLf", "\xFF\xFE" "a\0\r\0\n\0b\0"s, {"a", "b"}},
+        LoadCase{"Utf16CrLf",
+                 "\xFF\xFE"
+                 "a\0\r\0\n\0b\0"s,
+                 {"a", "b"}},
         LoadCase{"Utf16SurrogatePair", "\xFF\xFE\x3D\xD8\x00\xDE"s, {"\xF0\x9F\x98\x80"}},
-        LoadCase{"Utf16LoneHighSurrogate", "\xFF\xFE\x3D\xD8" "a\0"s, {"?a"}},
-        LoadCase{"Utf16LoneLowSurrogate", "\xFF\xFE" "a\0\x00\xDE"s, {"a?"}},
-        LoadCase{"Utf16HighSurrogateAtTheEnd", "\xFF\xFE" "a\0\x3D\xD8"s, {"a?"}},
-        LoadCase{"Utf16TwoHighSurrogates", "\xFE\xFF\xD8\x3D\xD8\x3D\xDE\x00"s,
-                 {"?\xF0\x9F\x98\x80"}},
-        LoadCase{"Utf16OddLastByteDropped", "\xFF\xFE" "a\0b"s, {"a"}},
+        LoadCase{"Utf16LoneHighSurrogate",
+                 "\xFF\xFE\x3D\xD8"
+                 "a\0"s,
+                 {"?a"}},
+        LoadCase{"Utf16LoneLowSurrogate",
+                 "\xFF\xFE"
+                 "a\0\x00\xDE"s,
+                 {"a?"}},
+        LoadCase{"Utf16HighSurrogateAtTheEnd",
+                 "\xFF\xFE"
+                 "a\0\x3D\xD8"s,
+                 {"a?"}},
+        LoadCase{
+            "Utf16TwoHighSurrogates", "\xFE\xFF\xD8\x3D\xD8\x3D\xDE\x00"s, {"?\xF0\x9F\x98\x80"}},
+        LoadCase{"Utf16OddLastByteDropped",
+                 "\xFF\xFE"
+                 "a\0b"s,
+                 {"a"}},
         LoadCase{"Utf16MarkWinsWhateverFollows", "\xFF\xFE\xEF\xBB"s, {"\xEB\xAF\xAF"}},
-        LoadCase{"Utf16NulUnit", "\xFF\xFE" "a\0\0\0"s, {"a\0"s}},
+        LoadCase{"Utf16NulUnit",
+                 "\xFF\xFE"
+                 "a\0\0\0"s,
+                 {"a\0"s}},
         LoadCase{"InvalidUtf8KeptAsItIs", "\xC3\x28 ;\xFF\n", {"\xC3\x28 ;\xFF"}},
         LoadCase{"DuplicatesKept", "a\na\n", {"a", "a"}},
         LoadCase{"TrailingSpaceMakesAnotherEntry", "a\na \n", {"a", "a "}}),

@@ -63,11 +63,28 @@ std::string ReferenceUpperCase(std::string_view text) {
 // Texts that reach every branch: ASCII, two-, three- and four-byte characters, broken and
 // cut-off sequences, overlong forms, surrogates, NUL.
 std::vector<std::string> TrickyTexts() {
-    std::vector<std::string> texts = {
-        "", "abc xyz ~o", "straße ÄÖÜ äöü ß", "ĉĝĥĵŝŭ ĈĜĤĴŜŬ", "ǆ ǅ Ǆ ﬀ ŉ", "ω σς ǰ",
-        "\xC3", "\xC3\x28", "\xE2\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF0\x9F\x98",
-        "\xC0\x80", "\xED\xA0\x80", "\xF8\x88\x80\x80\x80", "\xFF\xFE", "a\0b"s, "\x80\xBF",
-        "ı i İ", "ａｂｃ", "\xC3\xA4\xC3", "x\xE2\x82\xACy\xE2\x82"};
+    std::vector<std::string> texts = {"",
+                                      "abc xyz ~o",
+                                      "straße ÄÖÜ äöü ß",
+                                      "ĉĝĥĵŝŭ ĈĜĤĴŜŬ",
+                                      "ǆ ǅ Ǆ ﬀ ŉ",
+                                      "ω σς ǰ",
+                                      "\xC3",
+                                      "\xC3\x28",
+                                      "\xE2\x82",
+                                      "\xE2\x82\xAC",
+                                      "\xF0\x9F\x98\x80",
+                                      "\xF0\x9F\x98",
+                                      "\xC0\x80",
+                                      "\xED\xA0\x80",
+                                      "\xF8\x88\x80\x80\x80",
+                                      "\xFF\xFE",
+                                      "a\0b"s,
+                                      "\x80\xBF",
+                                      "ı i İ",
+                                      "ａｂｃ",
+                                      "\xC3\xA4\xC3",
+                                      "x\xE2\x82\xACy\xE2\x82"};
     std::mt19937 random(20261215);
     const std::string alphabet = "aZ ;~\x80\xBF\xC3\xA4\xC4\x89\xE2\x82\xAC\xF0\x9F\xFF\x00"s;
     for (int n = 0; n < 3000; ++n) {
@@ -132,16 +149,15 @@ TEST_P(InEveryLocale, SortGivesASortedPermutation) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, InEveryLocale,
-                         testing::Values("C", "C.UTF-8", "de_DE.UTF-8", "eo.UTF-8"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                                 '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, InEveryLocale, testing::Values("C", "C.UTF-8", "de_DE.UTF-8", "eo.UTF-8"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 struct OrderCase {
     const char* name;
@@ -161,22 +177,21 @@ TEST_P(Order, ComparesAsTheLocaleSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Order,
-    testing::Values(
-        OrderCase{"C_HeadwordBeforeLongerForms", "C", "hund ;x", "hunde ;x", -1},
-        OrderCase{"C_HundeBeforeHundo", "C", "hunde ;x", "hundo ;x", -1},
-        OrderCase{"C_AsciiCaseIgnored", "C", "Hund ;HUNDO", "hund ;hundo", 0},
-        OrderCase{"C_TildeAfterLetters", "C", "~o ;x", "zz", 1},
-        OrderCase{"C_UmlautAfterZ", "C", "Ärger", "Zorn", 1},
-        OrderCase{"C_CapitalUmlautBeforeSmall", "C", "Ä", "ä", -1},
-        OrderCase{"C_NulLikeSpace", "C", "a\0b"s, "a b", 0},
-        OrderCase{"C_InvalidUtf8ByBytes", "C", "a\xFF", "a\xFE", 1},
-        OrderCase{"C_EmptyFirst", "C", "", "a", -1},
-        OrderCase{"De_UmlautCaseIgnored", "de_DE.UTF-8", "ärger", "ÄRGER", 0},
-        OrderCase{"De_UmlautBeforeZ", "de_DE.UTF-8", "Ärger", "Zorn", -1},
-        OrderCase{"De_SharpSWithUmlaut", "de_DE.UTF-8", "Straße", "strasse", 1},
-        OrderCase{"De_InvalidUtf8StillCompares", "de_DE.UTF-8", "a\xFF", "a", 1},
-        OrderCase{"De_EmptyFirst", "de_DE.UTF-8", "", " ", -1},
-        OrderCase{"Eo_XNotationCaseBlind", "eo.UTF-8", "CXu ;ob", "cxu ;ob", 0}),
+    testing::Values(OrderCase{"C_HeadwordBeforeLongerForms", "C", "hund ;x", "hunde ;x", -1},
+                    OrderCase{"C_HundeBeforeHundo", "C", "hunde ;x", "hundo ;x", -1},
+                    OrderCase{"C_AsciiCaseIgnored", "C", "Hund ;HUNDO", "hund ;hundo", 0},
+                    OrderCase{"C_TildeAfterLetters", "C", "~o ;x", "zz", 1},
+                    OrderCase{"C_UmlautAfterZ", "C", "Ärger", "Zorn", 1},
+                    OrderCase{"C_CapitalUmlautBeforeSmall", "C", "Ä", "ä", -1},
+                    OrderCase{"C_NulLikeSpace", "C", "a\0b"s, "a b", 0},
+                    OrderCase{"C_InvalidUtf8ByBytes", "C", "a\xFF", "a\xFE", 1},
+                    OrderCase{"C_EmptyFirst", "C", "", "a", -1},
+                    OrderCase{"De_UmlautCaseIgnored", "de_DE.UTF-8", "ärger", "ÄRGER", 0},
+                    OrderCase{"De_UmlautBeforeZ", "de_DE.UTF-8", "Ärger", "Zorn", -1},
+                    OrderCase{"De_SharpSWithUmlaut", "de_DE.UTF-8", "Straße", "strasse", 1},
+                    OrderCase{"De_InvalidUtf8StillCompares", "de_DE.UTF-8", "a\xFF", "a", 1},
+                    OrderCase{"De_EmptyFirst", "de_DE.UTF-8", "", " ", -1},
+                    OrderCase{"Eo_XNotationCaseBlind", "eo.UTF-8", "CXu ;ob", "cxu ;ob", 0}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 struct FindCase {
@@ -203,19 +218,18 @@ const std::vector<std::string> kHund = {"hund ;hundo", "hunde ;hundoj", "hundo ;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Finding,
-    testing::Values(
-        FindCase{"EmptyList", {}, "a", false, 0},
-        FindCase{"BeforeAll", kHund, "a", false, 0},
-        FindCase{"AfterAll", kHund, "zebro", false, 4},
-        FindCase{"WholeLineFound", kHund, "hunde ;hundoj", true, 1},
-        FindCase{"CapitalsLikeSmall", kHund, "HUNDE ;HUNDOJ", true, 1},
-        FindCase{"HeadwordAloneLandsOnItsLine", kHund, "hund", false, 0},
-        FindCase{"HundoPassesHund", kHund, "hundo", false, 2},
-        FindCase{"BetweenGivesTheLater", kHund, "hundz", false, 3},
-        FindCase{"EmptyText", kHund, "", false, 0},
-        FindCase{"TwoEmptyLines", {"", "", "a"}, "", true, 1},
-        FindCase{"FirstProbeHitsEqual", {"a", "a", "a", "b", "c"}, "a", true, 2},
-        FindCase{"LastOfEqualRun", {"a", "b", "b"}, "b", true, 1}),
+    testing::Values(FindCase{"EmptyList", {}, "a", false, 0},
+                    FindCase{"BeforeAll", kHund, "a", false, 0},
+                    FindCase{"AfterAll", kHund, "zebro", false, 4},
+                    FindCase{"WholeLineFound", kHund, "hunde ;hundoj", true, 1},
+                    FindCase{"CapitalsLikeSmall", kHund, "HUNDE ;HUNDOJ", true, 1},
+                    FindCase{"HeadwordAloneLandsOnItsLine", kHund, "hund", false, 0},
+                    FindCase{"HundoPassesHund", kHund, "hundo", false, 2},
+                    FindCase{"BetweenGivesTheLater", kHund, "hundz", false, 3},
+                    FindCase{"EmptyText", kHund, "", false, 0},
+                    FindCase{"TwoEmptyLines", {"", "", "a"}, "", true, 1},
+                    FindCase{"FirstProbeHitsEqual", {"a", "a", "a", "b", "c"}, "a", true, 2},
+                    FindCase{"LastOfEqualRun", {"a", "b", "b"}, "b", true, 1}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
 TEST(Finding, RefusesAnUnsortedList) {
@@ -243,15 +257,19 @@ TEST(Sorting, MarksEvenTinyListsSorted) {
 TEST(Sorting, FollowsStrcollWhereCollationKeysDisagree) {
     BRIVELO_REQUIRE_LOCALE(locale, "de_DE.UTF-8");
     const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"\xC3" "0@A", "\xBF 0A   \x1F\xC3"},
+        {"\xC3"
+         "0@A",
+         "\xBF 0A   \x1F\xC3"},
         {"\t_Ĳ", "\xCC\x82.Ĳ"},
         {"I", "\xCC\x82\tI"},
     };
     for (const auto& [a, b] : pairs) {
         for (const bool swapped : {false, true}) {
-            WordList list(swapped ? std::vector<std::string>{b, a} : std::vector<std::string>{a, b});
+            WordList list(swapped ? std::vector<std::string>{b, a}
+                                  : std::vector<std::string>{a, b});
             SortWordList(list);
-            EXPECT_LE(CompareDictionaryText(list.Entry(0), list.Entry(1)), 0) << testing::PrintToString(a);
+            EXPECT_LE(CompareDictionaryText(list.Entry(0), list.Entry(1)), 0)
+                << testing::PrintToString(a);
         }
     }
 }

@@ -11,7 +11,7 @@ namespace brivelo {
 namespace {
 
 class DictionaryTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!locale_.ok()) GTEST_SKIP() << "C locale unavailable";
     }

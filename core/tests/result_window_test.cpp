@@ -44,8 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Middle", kTen, 5, {"a3 ", "a4 ", "a5 ", "a6 ", "a7 ", "a8 "}, "t5"},
         WindowCase{"LastEntry", kTen, 9, {"a7 ", "a8 ", "a9 ", "", "", ""}, "t9"},
         WindowCase{"OneEntry", {"Haus ;domo"}, 0, {"", "", "Haus ", "", "", ""}, "domo"},
-        WindowCase{"ThreeEntriesCursorOne", {"a ;1", "b ;2", "c ;3"}, 1,
-                   {"", "a ", "b ", "c ", "", ""}, "2"},
+        WindowCase{"ThreeEntriesCursorOne",
+                   {"a ;1", "b ;2", "c ;3"},
+                   1,
+                   {"", "a ", "b ", "c ", "", ""},
+                   "2"},
         WindowCase{"TwoSeparators", {"a b ;c ;d"}, 0, {"", "", "a b ", "", "", ""}, "c ;d"},
         WindowCase{"SpaceAfterSemicolon", {"a ; b"}, 0, {"", "", "a ", "", "", ""}, " b"},
         WindowCase{"EndsWithSeparator", {"a ;"}, 0, {"", "", "a ", "", "", ""}, ""},
@@ -58,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShownText, CutsLongTextsBeforeACharacter) {
     EXPECT_EQ(ShownText("abc", 3), "abc");
     EXPECT_EQ(ShownText("abcd", 3), "abc");
-    EXPECT_EQ(ShownText("aĉb", 2), "a");        // ĉ is C4 89: never half of it
+    EXPECT_EQ(ShownText("aĉb", 2), "a");  // ĉ is C4 89: never half of it
     EXPECT_EQ(ShownText("aĉb", 3), "aĉ");
     EXPECT_EQ(ShownText("a\xF0\x9F\x98\x80", 4), "a");
     EXPECT_EQ(ShownText("\x80\x80\x80\x80\x80x", 4), "\x80");  // broken bytes: at most three back

@@ -28,18 +28,19 @@ TEST_P(XNotation, RewritesTheTwelveLettersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XNotation,
-    testing::Values(
-        XCase{"Small", "ĉĝĥĵŝŭ", "cxgxhxjxsxux"},
-        XCase{"CapitalsTakeASmallX", "ĈĜĤĴŜŬ", "CxGxHxJxSxUx"},
-        XCase{"WholeWord", "ŝanĝiĝo", "sxangxigxo"},
-        XCase{"TwoCapitalsInARow", "ĈŜ", "CxSx"},
-        XCase{"TypedXNotationPasses", "cx cX CX", "cx cX CX"},
-        XCase{"GermanLettersStay", "Größe ~o ä", "Größe ~o ä"},
-        XCase{"CombiningCircumflexStays", "c\xCC\x82", "c\xCC\x82"},
-        XCase{"NoTrimming", " ĉu ", " cxu "},
-        XCase{"BrokenLeadBeforeLetter", "\xC4\xC4\x89", "\xC4" "cx"},
-        XCase{"LoneLeadAtTheEnd", "a\xC5", "a\xC5"},
-        XCase{"NeighbouringCodePointsStay", "\xC4\x8A\xC5\x9E", "\xC4\x8A\xC5\x9E"}),
+    testing::Values(XCase{"Small", "ĉĝĥĵŝŭ", "cxgxhxjxsxux"},
+                    XCase{"CapitalsTakeASmallX", "ĈĜĤĴŜŬ", "CxGxHxJxSxUx"},
+                    XCase{"WholeWord", "ŝanĝiĝo", "sxangxigxo"},
+                    XCase{"TwoCapitalsInARow", "ĈŜ", "CxSx"},
+                    XCase{"TypedXNotationPasses", "cx cX CX", "cx cX CX"},
+                    XCase{"GermanLettersStay", "Größe ~o ä", "Größe ~o ä"},
+                    XCase{"CombiningCircumflexStays", "c\xCC\x82", "c\xCC\x82"},
+                    XCase{"NoTrimming", " ĉu ", " cxu "},
+                    XCase{"BrokenLeadBeforeLetter", "\xC4\xC4\x89",
+                          "\xC4"
+                          "cx"},
+                    XCase{"LoneLeadAtTheEnd", "a\xC5", "a\xC5"},
+                    XCase{"NeighbouringCodePointsStay", "\xC4\x8A\xC5\x9E", "\xC4\x8A\xC5\x9E"}),
     [](const testing::TestParamInfo<XCase>& info) { return std::string(info.param.name); });
 
 struct CursorCase {
@@ -60,16 +61,17 @@ TEST_P(Cursor, IsTheLookUpClampedToTheLastEntry) {
 
 const std::vector<std::string> kWords = {"cxu ;ob", "domo ;Haus", "hundo ;Hund", "kato ;Katze"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Cursor,
-    testing::Values(CursorCase{"AfterAllLandsOnLast", kWords, "zzz", 3},
-                    CursorCase{"BeforeAllLandsOnFirst", kWords, "a", 0},
-                    CursorCase{"EmptyText", kWords, "", 0},
-                    CursorCase{"LetterAsXNotation", kWords, "ĉu ;ob", 0},
-                    CursorCase{"BetweenTakesTheLater", kWords, "e", 2},
-                    CursorCase{"OneEntry", {"a ;b"}, "zzz", 0},
-                    CursorCase{"EmptyListNamesNoEntry", {}, "a", -1}),
-    [](const testing::TestParamInfo<CursorCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Cursor,
+                         testing::Values(CursorCase{"AfterAllLandsOnLast", kWords, "zzz", 3},
+                                         CursorCase{"BeforeAllLandsOnFirst", kWords, "a", 0},
+                                         CursorCase{"EmptyText", kWords, "", 0},
+                                         CursorCase{"LetterAsXNotation", kWords, "ĉu ;ob", 0},
+                                         CursorCase{"BetweenTakesTheLater", kWords, "e", 2},
+                                         CursorCase{"OneEntry", {"a ;b"}, "zzz", 0},
+                                         CursorCase{"EmptyListNamesNoEntry", {}, "a", -1}),
+                         [](const testing::TestParamInfo<CursorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Cursor, EmptyUnsortedListRaisesNothing) {
     const WordList never;

@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& os, const Case& row) {
 
 // Sets LC_ALL for one test and puts the previous locale back afterwards.
 class ScopedLocale {
-public:
+  public:
     explicit ScopedLocale(const char* name) {
         previous_ = std::setlocale(LC_ALL, nullptr);
         ok_ = std::setlocale(LC_ALL, name) != nullptr;
@@ -29,19 +29,20 @@ public:
     ScopedLocale& operator=(const ScopedLocale&) = delete;
     bool ok() const { return ok_; }
 
-private:
+  private:
     std::string previous_;
     bool ok_ = false;
 };
 
-#define BRIVELO_REQUIRE_LOCALE(guard, name)                                             \
-    ::brivelo::test::ScopedLocale guard(name);                                          \
-    if (!guard.ok()) GTEST_SKIP() << "locale " << name << " is not installed on this " \
-                                  << "machine (run scripts/install-deps.sh as root)"
+#define BRIVELO_REQUIRE_LOCALE(guard, name)                           \
+    ::brivelo::test::ScopedLocale guard(name);                        \
+    if (!guard.ok())                                                  \
+    GTEST_SKIP() << "locale " << name << " is not installed on this " \
+                 << "machine (run scripts/install-deps.sh as root)"
 
 // A fresh folder under the system's temporary directory, removed again at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "brivelo-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -60,7 +61,7 @@ public:
         return file.string();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

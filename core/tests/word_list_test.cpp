@@ -53,19 +53,17 @@ TEST_P(LineSplitting, GivesTheLinesOfTheText) {
 using std::string_literals::operator""s;
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineSplitting,
-    testing::Values(
-        SplitCase{"Empty", "", {}},
-        SplitCase{"Lf", "a\nb\n", {"a", "b"}},
-        SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        SplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
-        SplitCase{"Mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        SplitCase{"LfCrEndsALineAndAnEmptyOne", "a\n\rb", {"a", "", "b"}},
-        SplitCase{"NoBreakAtTheEnd", "a\nb", {"a", "b"}},
-        SplitCase{"TwoBreaksAtTheEndGiveOneEmptyEntry", "a\n\n", {"a", ""}},
-        SplitCase{"OnlyABreak", "\n", {""}},
-        SplitCase{"EmptyLinesInside", "\n\na", {"", "", "a"}},
-        SplitCase{"NothingTrimmed", " a \t\n\tb \x00"s, {" a \t", "\tb \x00"s}},
-        SplitCase{"CrCrLf", "a\r\r\n", {"a", ""}}),
+    testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"Lf", "a\nb\n", {"a", "b"}},
+                    SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
+                    SplitCase{"Mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                    SplitCase{"LfCrEndsALineAndAnEmptyOne", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"NoBreakAtTheEnd", "a\nb", {"a", "b"}},
+                    SplitCase{"TwoBreaksAtTheEndGiveOneEmptyEntry", "a\n\n", {"a", ""}},
+                    SplitCase{"OnlyABreak", "\n", {""}},
+                    SplitCase{"EmptyLinesInside", "\n\na", {"", "", "a"}},
+                    SplitCase{"NothingTrimmed", " a \t\n\tb \x00"s, {" a \t", "\tb \x00"s}},
+                    SplitCase{"CrCrLf", "a\r\r\n", {"a", ""}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(WordList, ReorderPutsEntriesInTheGivenOrder) {
