@@ -77,6 +77,7 @@ class CollationForms {
         for (std::int32_t i = 0; i < n; ++i)
             total += list.EntryUnchecked(i).size() + 1 + kIndexBytes;
         forms_.reserve(total + total / 8);
+        AdviseHugePages(forms_.data(), forms_.capacity());
         for (std::int32_t i = 0; i < n; ++i) {
             const auto index = static_cast<std::uint32_t>(i);
             forms_.append(reinterpret_cast<const char*>(&index), kIndexBytes);

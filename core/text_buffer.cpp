@@ -11,9 +11,11 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-// Only advice: where the system has no transparent huge pages the buffer works the same.
-// A large file then costs a few hundred page faults instead of a few hundred thousand.
-void AdviseHugePages(char* bytes, std::size_t size) {
+}  // namespace
+
+// Where the system has no transparent huge pages the block works the same. A large file
+// then costs a few hundred page faults instead of a few hundred thousand.
+void AdviseHugePages(void* bytes, std::size_t size) {
     if (size < 2 * kHugePage) return;
     const auto start = reinterpret_cast<std::uintptr_t>(bytes);
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
@@ -22,8 +24,6 @@ void AdviseHugePages(char* bytes, std::size_t size) {
         (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
 }
-
-}  // namespace
 
 TextBuffer::TextBuffer(std::size_t capacity)
     : bytes_(new char[capacity == 0 ? 1 : capacity]), capacity_(capacity) {

@@ -8,6 +8,9 @@
 
 namespace brivelo {
 
+// Asks for huge pages for the whole 2 MiB pages inside a large block; only advice.
+void AdviseHugePages(void* bytes, std::size_t size);
+
 class TextBuffer {
   public:
     TextBuffer() = default;
