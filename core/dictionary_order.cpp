@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "run_merge_sort.h"
 #include "upper_case.h"
 
 namespace brivelo {
@@ -67,7 +69,7 @@ bool InOrder(const WordList& list, const UpperCaser& caser, const Collator& coll
 }
 
 // Every entry's collation form, computed once and kept NUL-terminated side by side, each
-// behind the entry's index, so the sort moves pointers straight to ready strings and one
+// behind the entry's index, so the sort moves small offsets of ready strings and one
 // comparison is one strcoll.
 class CollationForms {
   public:
@@ -85,19 +87,28 @@ class CollationForms {
             forms_ += '\0';
         }
     }
-    // The forms in entry order; they hold no NUL of their own.
-    std::vector<const char*> Forms() const {
-        std::vector<const char*> forms;
-        for (const char* p = forms_.data(); p < forms_.data() + forms_.size();
-             p += std::strlen(p) + 1) {
-            p += kIndexBytes;
-            forms.push_back(p);
-        }
-        return forms;
+    // Whether every offset fits the given type.
+    template <typename Offset>
+    bool Fits() const {
+        return forms_.size() <= std::numeric_limits<Offset>::max();
     }
-    static std::uint32_t IndexOf(const char* form) {
+    // The offsets of the forms, in entry order; the forms hold no NUL of their own.
+    template <typename Offset>
+    std::vector<Offset> Offsets() const {
+        std::vector<Offset> offsets;
+        for (std::size_t at = 0; at < forms_.size(); at += std::strlen(forms_.data() + at) + 1) {
+            at += kIndexBytes;
+            offsets.push_back(static_cast<Offset>(at));
+        }
+        return offsets;
+    }
+    const char* Form(std::size_t offset) const { return forms_.data() + offset; }
+    void FetchIndexAt(std::size_t offset) const {
+        __builtin_prefetch(forms_.data() + offset - kIndexBytes);
+    }
+    std::uint32_t IndexAt(std::size_t offset) const {
         std::uint32_t index = 0;
-        std::memcpy(&index, form - kIndexBytes, kIndexBytes);
+        std::memcpy(&index, forms_.data() + offset - kIndexBytes, kIndexBytes);
         return index;
     }
 
@@ -106,81 +117,27 @@ class CollationForms {
     std::string forms_;
 };
 
-// A natural merge sort: it finds the runs that are already in order and merges them, so
-// a list in order costs n - 1 comparisons and a nearly ordered one little more.
-class RunMergeSort {
-  public:
-    explicit RunMergeSort(const Collator& collate) : collate_(collate) {}
-
-    // Sorts the forms in place, keeping equal ones in their order.
-    void Sort(std::vector<const char*>& order) {
-        const std::size_t n = order.size();
-        std::vector<std::size_t> runs = FindRuns(order);
-        std::vector<const char*> buffer(n);
-        while (runs.size() > 2) {
-            std::vector<std::size_t> merged;
-            merged.reserve(runs.size() / 2 + 2);
-            std::size_t r = 0;
-            for (; r + 2 < runs.size(); r += 2) {
-                merged.push_back(runs[r]);
-                Merge(order, buffer, runs[r], runs[r + 1], runs[r + 2]);
-            }
-            if (r + 1 < runs.size()) {
-                merged.push_back(runs[r]);
-                std::copy(order.begin() + static_cast<std::ptrdiff_t>(runs[r]),
-                          order.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
-                          buffer.begin() + static_cast<std::ptrdiff_t>(runs[r]));
-            }
-            merged.push_back(n);
-            runs = std::move(merged);
-            order.swap(buffer);
-        }
+// The entries' indices in dictionary order. Offsets of 32 bits halve what the sort
+// moves and holds; Offset is wider only for arenas of 4 GiB and more.
+template <typename Offset>
+std::vector<std::uint32_t> SortedIndices(const CollationForms& forms, const Collator& collate) {
+    std::vector<Offset> sorted = forms.Offsets<Offset>();
+    const auto less = [&forms, &collate](Offset a, Offset b) {
+        return collate(forms.Form(a), forms.Form(b)) < 0;
+    };
+    const auto fetch = [&forms](Offset a) { __builtin_prefetch(forms.Form(a)); };
+    RunMergeSort<Offset, decltype(less), decltype(fetch)>(less, fetch).Sort(sorted);
+    std::vector<std::uint32_t> order;
+    order.reserve(sorted.size());
+    // The forms lie in file order, so each index read is a jump in memory: start the
+    // reads a few entries early.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i + kAhead < sorted.size()) forms.FetchIndexAt(sorted[i + kAhead]);
+        order.push_back(forms.IndexAt(sorted[i]));
     }
-
-  private:
-    bool Less(const char* a, const char* b) const { return collate_(a, b) < 0; }
-
-    // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
-    // round, which keeps equal entries in their order.
-    std::vector<std::size_t> FindRuns(std::vector<const char*>& order) const {
-        std::vector<std::size_t> runs{0};
-        const std::size_t n = order.size();
-        std::size_t start = 0;
-        while (start < n) {
-            std::size_t end = start + 1;
-            if (end < n && Less(order[end], order[end - 1])) {
-                while (end < n && Less(order[end], order[end - 1])) ++end;
-                std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
-                             order.begin() + static_cast<std::ptrdiff_t>(end));
-            } else {
-                while (end < n && !Less(order[end], order[end - 1])) ++end;
-            }
-            runs.push_back(end);
-            start = end;
-        }
-        return runs;
-    }
-
-    // A stable merge of from[begin, middle) and from[middle, end) into to[begin, end). The
-    // forms a few places ahead in both runs are fetched early: in the late passes they lie
-    // far apart in memory, and waiting for them would cost more than the comparisons.
-    void Merge(const std::vector<const char*>& from, std::vector<const char*>& to,
-               std::size_t begin, std::size_t middle, std::size_t end) const {
-        constexpr std::size_t kAhead = 4;
-        std::size_t a = begin;
-        std::size_t b = middle;
-        std::size_t out = begin;
-        while (a < middle && b < end) {
-            if (a + kAhead < middle) __builtin_prefetch(from[a + kAhead]);
-            if (b + kAhead < end) __builtin_prefetch(from[b + kAhead]);
-            to[out++] = Less(from[b], from[a]) ? from[b++] : from[a++];
-        }
-        while (a < middle) to[out++] = from[a++];
-        while (b < end) to[out++] = from[b++];
-    }
-
-    const Collator& collate_;
-};
+    return order;
+}
 
 }  // namespace
 
@@ -197,17 +154,8 @@ void SortWordList(WordList& list) {
             std::vector<std::uint32_t> order;
             {
                 const CollationForms forms(list, caser);
-                std::vector<const char*> sorted = forms.Forms();
-                RunMergeSort(collate).Sort(sorted);
-                order.reserve(sorted.size());
-                // The forms lie in file order, so each index read is a jump in memory:
-                // start the reads a few entries early.
-                constexpr std::size_t kAhead = 8;
-                for (std::size_t i = 0; i < sorted.size(); ++i) {
-                    if (i + kAhead < sorted.size())
-                        __builtin_prefetch(sorted[i + kAhead] - sizeof(std::uint32_t));
-                    order.push_back(CollationForms::IndexOf(sorted[i]));
-                }
+                order = forms.Fits<std::uint32_t>() ? SortedIndices<std::uint32_t>(forms, collate)
+                                                    : SortedIndices<std::uint64_t>(forms, collate);
             }
             list.Reorder(order);
         }

@@ -1,0 +1,86 @@
+#pragma once
+// A stable natural merge sort: it finds the runs that are already in order and merges
+// them, so a list in order costs n - 1 comparisons and a nearly ordered one little more.
+//
+// The items are small handles (offsets or pointers) to data that lies elsewhere in
+// memory; `fetch` is told about an item a few places before it is compared, so that the
+// late merge passes, whose items lie far apart, do not wait on memory.
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace brivelo {
+
+template <typename Item, typename Less, typename Fetch>
+class RunMergeSort {
+  public:
+    RunMergeSort(const Less& less, const Fetch& fetch) : less_(less), fetch_(fetch) {}
+
+    void Sort(std::vector<Item>& items) const {
+        const std::size_t n = items.size();
+        std::vector<std::size_t> runs = FindRuns(items);
+        std::vector<Item> buffer(n);
+        while (runs.size() > 2) {
+            std::vector<std::size_t> merged;
+            merged.reserve(runs.size() / 2 + 2);
+            std::size_t r = 0;
+            for (; r + 2 < runs.size(); r += 2) {
+                merged.push_back(runs[r]);
+                Merge(items, buffer, runs[r], runs[r + 1], runs[r + 2]);
+            }
+            if (r + 1 < runs.size()) {
+                merged.push_back(runs[r]);
+                std::copy(items.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                          items.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                          buffer.begin() + static_cast<std::ptrdiff_t>(runs[r]));
+            }
+            merged.push_back(n);
+            runs = std::move(merged);
+            items.swap(buffer);
+        }
+    }
+
+  private:
+    // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
+    // round, which keeps equal items in their order.
+    std::vector<std::size_t> FindRuns(std::vector<Item>& items) const {
+        std::vector<std::size_t> runs{0};
+        const std::size_t n = items.size();
+        std::size_t start = 0;
+        while (start < n) {
+            std::size_t end = start + 1;
+            if (end < n && less_(items[end], items[start])) {
+                for (++end; end < n && less_(items[end], items[end - 1]);) ++end;
+                std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start),
+                             items.begin() + static_cast<std::ptrdiff_t>(end));
+            } else if (end < n) {
+                for (++end; end < n && !less_(items[end], items[end - 1]);) ++end;
+            }
+            runs.push_back(end);
+            start = end;
+        }
+        return runs;
+    }
+
+    // A stable merge of from[begin, middle) and from[middle, end) into to[begin, end).
+    void Merge(const std::vector<Item>& from, std::vector<Item>& to, std::size_t begin,
+               std::size_t middle, std::size_t end) const {
+        constexpr std::size_t kAhead = 4;
+        std::size_t a = begin;
+        std::size_t b = middle;
+        std::size_t out = begin;
+        while (a < middle && b < end) {
+            if (a + kAhead < middle) fetch_(from[a + kAhead]);
+            if (b + kAhead < end) fetch_(from[b + kAhead]);
+            to[out++] = less_(from[b], from[a]) ? from[b++] : from[a++];
+        }
+        while (a < middle) to[out++] = from[a++];
+        while (b < end) to[out++] = from[b++];
+    }
+
+    const Less& less_;
+    const Fetch& fetch_;
+};
+
+}  // namespace brivelo
