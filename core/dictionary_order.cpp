@@ -73,7 +73,8 @@ bool InOrder(const WordList& list, const UpperCaser& caser, const Collator& coll
 // comparison is one strcoll.
 class CollationForms {
   public:
-    CollationForms(const WordList& list, const UpperCaser& caser) {
+    CollationForms(const WordList& list, const UpperCaser& caser)
+        : count_(static_cast<std::size_t>(list.Count())) {
         const std::int32_t n = list.Count();
         std::size_t total = 0;
         for (std::int32_t i = 0; i < n; ++i)
@@ -96,6 +97,7 @@ class CollationForms {
     template <typename Offset>
     std::vector<Offset> Offsets() const {
         std::vector<Offset> offsets;
+        offsets.reserve(count_);
         for (std::size_t at = 0; at < forms_.size(); at += std::strlen(forms_.data() + at) + 1) {
             at += kIndexBytes;
             offsets.push_back(static_cast<Offset>(at));
@@ -114,6 +116,7 @@ class CollationForms {
 
   private:
     static constexpr std::size_t kIndexBytes = sizeof(std::uint32_t);
+    std::size_t count_;
     std::string forms_;
 };
 
