@@ -79,8 +79,8 @@ class RunMergeSort {
         while (b < end) to[out++] = from[b++];
     }
 
-    const Less& less_;
-    const Fetch& fetch_;
+    Less less_;
+    Fetch fetch_;
 };
 
 }  // namespace brivelo
