@@ -69,10 +69,6 @@ echo "== the window through the link"
 # A status area, so that a hidden start stays hidden.
 start_x_session 171 270 "$work"
 
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
 main_windows() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null || true; }
 one_main_window() { [ "$(main_windows | wc -l)" = 1 ]; }
 no_main_window() { [ -z "$(main_windows)" ]; }
@@ -84,19 +80,6 @@ later_start() {
     local status=0
     timeout 20 "$brivelo" "$@" >"$work/later.log" 2>&1 || status=$?
     [ "$status" = 0 ] || fail "brivelo $* while an instance runs: status $status: $(cat "$work/later.log")"
-}
-
-clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
-expect_clipboard() {
-    local expected=$1 got deadline=$((SECONDS + 15))
-    shift
-    while :; do
-        xdotool key --clearmodifiers "$@"
-        sleep 0.15
-        got=$(clipboard)
-        [ "$got" = "$expected" ] && return 0
-        ((SECONDS < deadline)) || fail "after $*: clipboard '$got', expected '$expected'"
-    done
 }
 
 "$brivelo" --hide >"$work/first.log" 2>&1 &

@@ -223,6 +223,22 @@ class TestStartup : public QObject {
                  QStringLiteral("Ein Deutsch-Esperanto-Wörterbuch"));
     }
 
+    // The platforms put a display name of the application behind every window title;
+    // the program sets none, so the titles stay exactly the windows' own.
+    void windowTitlesStayExact() {
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        // Without a display name of its own the application reports its plain name.
+        const QString displayName = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(displayName, QStringLiteral("probe"));
+
+        auto form = Start(false);
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral(
+                     "Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
+    }
+
     void trayImage() {
         QFile file(QStringLiteral(":/images/brivelo.ico"));
         QVERIFY(file.open(QIODevice::ReadOnly));
