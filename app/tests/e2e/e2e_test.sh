@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server with a status area, driven as a person would:
 # typing, the keys, the clipboard, the tray icon and its menu, quitting; then a start
 # with --hide. The status area is trayer's (XEmbed) or, as under KDE Plasma, a
@@ -27,6 +28,7 @@ if [ "$tray" = sni ] && ! /usr/bin/python3 -c 'import dbus_next' 2>/dev/null; th
 fi
 
 source "$(dirname "$0")/../../../scripts/x_session.sh"
+source "$(dirname "$0")/fixture.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_background
@@ -34,14 +36,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program finds its dictionary in ../Resources beside its own directory; it reads its
-# own path from the system, so it is copied, not linked.
-mkdir -p "$work/bin" "$work/Resources"
-cp "$program" "$work/bin/brivelo"
-printf '%s\n' 'hundo ;Hund' 'kato ;Katze' 'akvo ;Wasser' 'birdo ;Vogel' 'domo ;Haus' \
-    'sxati ;mögen, gern haben' 'tablo ;Tisch' 'ekzerco ;Übung' >"$work/Resources/esperanto.txt"
-printf '%s\n' 'Hund ;hundo' 'Katze ;kato' 'Wasser ;akvo' 'Vogel ;birdo' 'Haus ;domo' \
-    'gern haben ;sxati' 'Tisch ;tablo' 'Zebra ;zebro' 'Übung ;ekzerco' >"$work/Resources/deutsch.txt"
+lay_out_program "$program" "$work"
 
 start_x_session 70 170 "$work" "$tray"
 # A German layout, so that capitals with umlauts are typed as a German keyboard does.
@@ -104,7 +99,7 @@ expect_sni_menu() {
 wait_tray_icon() {
     if [ "$tray" = sni ]; then
         sni_tray wait 20
-        sni_tray icon | grep -qx 32x32 || fail "tray icon images: $(sni_tray icon)"
+        icons=$(sni_tray icon) && grep -qx 32x32 <<<"$icons" || fail "tray icon images: $(sni_tray icon)"
     else
         wait_for 20 tray_icon >/dev/null
     fi
