@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, unpacked into a scratch root and run from its /usr/bin link under a
 # virtual X server with a status area: the layout, the dictionary found through the link,
 # and one instance per session (a later start raises the window and ends with status 0; a
@@ -44,7 +45,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in opt/brivelo/bin/brivelo opt/brivelo/bin/brivelo-lookup \
     opt/brivelo/Resources/deutsch.txt opt/brivelo/Resources/esperanto.txt \
-    usr/share/applications/brivelo.desktop usr/share/metainfo/org.example.brivelo.metainfo.xml \
+    usr/share/applications/org.brivelo.Brivelo.desktop usr/share/metainfo/org.brivelo.Brivelo.metainfo.xml \
     usr/share/icons/hicolor/32x32/apps/brivelo.png usr/share/icons/hicolor/128x128/apps/brivelo.png \
     usr/share/doc/brivelo/copyright usr/share/doc/brivelo/changelog.gz; do
     [ -f "$root/$file" ] || fail "the package lacks /$file"

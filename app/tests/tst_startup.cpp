@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the status area: the hide option, the tray menu's states, the about box,
 // and the error report of the application object.
 
@@ -215,6 +216,11 @@ class TestStartup : public QObject {
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1"));
         QCOMPARE(QCoreApplication::organizationName(),
                  QString::fromUtf8(brivelo::app::kAboutAuthor));
+        QCOMPARE(QString::fromUtf8(brivelo::app::kAboutAuthor), QStringLiteral("Brivelo-Team"));
+        QCOMPARE(QString::fromUtf8(brivelo::app::kAboutWebPage),
+                 QStringLiteral("https://brivelo.org"));
+        // The desktop entry's name: Wayland desktops find the icon and name through it.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brivelo.Brivelo"));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(128, 128));
         QVERIFY(QGuiApplication::quitOnLastWindowClosed() == false);
