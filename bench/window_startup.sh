@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the window program from its start until its window is on screen with its first
 # results (the grids are filled while the window is shown), under Xvfb, on large files.
 #
