@@ -21,6 +21,7 @@
 #include <limits>
 #include <string_view>
 
+#include "accessible_names.h"
 #include "commands.h"
 #include "result_window.h"
 #include "tray.h"
@@ -233,6 +234,8 @@ void TFmainform::CreateComponents() {
     connect(WaitSearch, &QTimer::timeout, this, [this] { WaitSearchTimer(WaitSearch); });
     WaitSearch->start();
 
+    NameControls(*this);
+
     connect(SearchWord, &QLineEdit::textChanged, this, [this] { SearchWordChange(SearchWord); });
     connect(MemoEspa, &QPlainTextEdit::textChanged, this, [this] { MemoEspaChange(MemoEspa); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -368,6 +371,7 @@ void TFmainform::ShowDirection(Direction direction, QTableWidget* grid, QPlainTe
             FromUtf8(ShownText(view.rows[static_cast<std::size_t>(row)], kShownCellBytes)));
     }
     grid->setCurrentCell(kCurrentRow, 0);
+    TellCurrentEntry(grid, grid->item(kCurrentRow, 0)->text());
 }
 
 bool TFmainform::eventFilter(QObject* watched, QEvent* event) {
