@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "accessible_names.h"
+#include "active_look.h"
 #include "commands.h"
 #include "result_window.h"
 #include "tray.h"
@@ -131,14 +132,7 @@ QTableWidget* NewGrid(QWidget* panel, const char* name) {
     }
     // The grid sits on a disabled panel, yet must read like an active list: the current
     // row highlighted as a selection and every row in normal text, not greyed out.
-    QPalette palette = grid->palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::WindowText,
-          QPalette::Highlight, QPalette::HighlightedText, QPalette::Window}) {
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    }
-    grid->setPalette(palette);
+    KeepActiveLook(grid);
     return grid;
 }
 
