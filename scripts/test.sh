@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, then builds and tests the normal and the sanitizer build, and
 # runs every fuzz target for a short while. The closing line counts passed, failed and
 # skipped tests separately; a skipped test's reason is printed above it.
