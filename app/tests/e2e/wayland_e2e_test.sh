@@ -69,6 +69,9 @@ echo "== shown: title, typing, keys, clipboard"
 app=$!
 pids+=($app)
 wait_for 20 window_focused || fail "no focused window titled '$title': $(sway_windows) $(cat "$work/run1.log")"
+# The desktop finds the program's name and icon through its desktop entry's name.
+swaymsg -t get_tree | grep -q '"app_id": "org.brivelo.Brivelo"' ||
+    fail "the window's app_id is not org.brivelo.Brivelo"
 
 # A compositor takes a clipboard offer only after a real key event: type first.
 type_text 'kato'
