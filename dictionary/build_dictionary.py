@@ -155,6 +155,12 @@ def read_entries(paths):
                     raise SourceError(f"{where}: expected \"headword ;translation\", got \"{line}\"")
                 if headword != headword.strip():
                     raise SourceError(f"{where}: spaces around the headword \"{headword}\"")
+                # The other direction lists headwords separated by ", " and "; ".
+                bare = headword[:-len(REFLEXIVE_SUFFIX)] \
+                    if headword.endswith(REFLEXIVE_SUFFIX) else headword
+                if any(mark in bare for mark in ",;()"):
+                    raise SourceError(f"{where}: \",\", \";\" or a parenthesis in the headword "
+                                      f"\"{headword}\"")
                 try:
                     raw = split_translation(text)
                 except ValueError as error:

@@ -48,6 +48,10 @@ class SourcesTest(unittest.TestCase):
         self.assertEqual(build.read_sources([first, second]),
                          {"hundo": [(None, ["Hund", "Köter"])], "kato": [(None, ["Katze"])]})
 
+    def test_a_reflexive_german_headword_may_end_in_its_comma(self):
+        path = self.write("a.txt", "freuen, sich ;gxoji\n")
+        self.assertEqual(build.read_sources([path]), {"freuen, sich": [(None, ["gxoji"])]})
+
     def test_senses_with_labels_merge_by_label(self):
         first = self.write("a.txt", "tero ;Erde (Planet); Erde, Boden (Stoff)\n")
         second = self.write("b.txt", "tero ;Land (Festland); Erdreich (Stoff)\ntero ;Welt\n")
@@ -65,6 +69,8 @@ class SourcesTest(unittest.TestCase):
             ("empty label", "tero ;Erde ()\n", "a.txt:1: empty label"),
             ("parenthesis inside a sense", "tero ;Erde (Planet), Welt\n", "a.txt:1: parentheses only around a label"),
             ("closing parenthesis alone", "tero ;Erde)\n", "a.txt:1: \")\" without \"(\""),
+            ("comma in the headword", "bone, dankon ;gut, danke\n", "a.txt:1: \",\", \";\" or a parenthesis"),
+            ("parenthesis in the headword", "Zoll (Maß) ;colo\n", "a.txt:1: \",\", \";\" or a parenthesis"),
         ]
         for name, text, message in cases:
             with self.subTest(name):
