@@ -212,5 +212,35 @@ class OrderTest(unittest.TestCase):
         self.assertEqual(build.python_sort(lines), ["Apfel ;pomo", "Äpfel ;pomoj", "ast ;brancxo", "Zug ;trajno"])
 
 
+class SpellingTest(unittest.TestCase):
+    """Both Esperanto word lists count, and labels are spelt like headwords."""
+
+    def setUp(self):
+        missing = check.missing_tools()
+        if missing:
+            self.skipTest(f"SKIPPED: {missing}")
+        # Empty allow-lists, so that only the fixture decides.
+        for name in ("ALLOW_ESPERANTO", "ALLOW_GERMAN"):
+            self.addCleanup(setattr, check, name, getattr(check, name))
+            setattr(check, name, os.devnull)
+
+    def test_an_esperanto_form_passes_when_either_list_knows_it(self):
+        words = tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt")
+        self.addCleanup(words.close)
+        words.write("kato\n")
+        words.flush()
+        self.addCleanup(setattr, check, "ESPERANTO_WORDS", check.ESPERANTO_WORDS)
+        check.ESPERANTO_WORDS = words.name
+        # "kato" is in the word list, "cxevalo" only in hunspell's eo, "hundozz" in neither.
+        entries = [("kato", ["Katze"]), ("cxevalo", ["Pferd"]), ("hundozz", ["Quatsch"]),
+                   ("mal~", ["un-"])]
+        self.assertEqual(faults_of(check.check_esperanto_spelling, entries),
+                         {"Esperanto spelling": ["\"hundozz\" in headword \"hundozz\""]})
+
+    def test_german_headwords_and_labels_are_checked(self):
+        entries = [("freuen, sich", ["gxoji"]), ("Gericht", ["tribunalo", "plado"])]
+        found = faults_of(check.check_german_spelling, entries, ["Justiz", "Speize"])
+        self.assertEqual(found, {"German spelling": ["\"Speize\" in label \"(Speize)\""]})
+
 if __name__ == "__main__":
     unittest.main()
