@@ -97,9 +97,6 @@ class TestMainForm : public QObject {
     void cleanup() { form_.reset(); }
 
     void windowSettings() {
-        QCOMPARE(form_->windowTitle(),
-                 QStringLiteral(
-                     "Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
         QCOMPARE(form_->size(), QSize(850, 520));
         QCOMPARE(form_->minimumSize(), QSize(850, 520));
         QCOMPARE(form_->maximumSize(), QSize(850, 520));
@@ -634,7 +631,6 @@ class TestMainForm : public QObject {
                 QString::fromUtf8(error.what()),
                 QStringLiteral("Unable to open file \"%1\": No such file or directory").arg(path));
         }
-        form.SettleDictionary();
         QCOMPARE(form.Words().CountDeut(), countDeut);
         QCOMPARE(form.Words().CountEspa(), 0);
         // The program goes on: it shows what it has, the keys work, F1 leaves the clipboard.

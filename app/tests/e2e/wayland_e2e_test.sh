@@ -40,7 +40,7 @@ start_wayland_session "$work"
 start_session_bus "$work"
 start_sni_watcher "$work"
 
-readonly title='Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro'
+readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
 readonly show_item='Fenster anzeigen / Vidu fenestron'
 readonly hide_item='Fenster verbergen / Kaŝu fenestron'
 readonly about_item='Über Brivelo / Pri Brivelo'
