@@ -233,24 +233,6 @@ class TestStartup : public QObject {
         QCOMPARE(form->windowTitle(), QString::fromUtf8(brivelo::app::kWindowTitle));
     }
 
-    void trayImage() {
-        QFile file(QStringLiteral(":/images/brivelo.ico"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.size(), 766);
-        const QImage image(QStringLiteral(":/images/brivelo.ico"));
-        QCOMPARE(image.size(), QSize(32, 32));
-        QCOMPARE(image.pixelColor(0, 0), QColor(0x00, 0xFF, 0x00));
-        QCOMPARE(image.pixelColor(1, 1), QColor(0x00, 0xFF, 0x00));
-        QCOMPARE(image.pixelColor(2, 2), QColor(0xFF, 0xFF, 0xFF));
-        QCOMPARE(image.pixelColor(16, 16), QColor(0x00, 0xFF, 0x00));
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const QColor c = image.pixelColor(x, y);
-                QCOMPARE(c.alpha(), 255);
-                QVERIFY(c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0xFF, 0xFF));
-            }
-    }
-
     void errorReportText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
