@@ -15,12 +15,7 @@ build=${BRIVELO_BUILD:-$here/../build/default}
 for tool in Xvfb xdotool bc; do command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
 source "$here/../scripts/x_session.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_background
-    rm -rf "$work"
-}
-trap cleanup EXIT
+open_work_folder
 mkdir -p "$work/bin" "$work/Resources"
 cp "$build/stage/bin/brivelo" "$work/bin/"
 LC_ALL=de_DE.UTF-8 "$build/bench/generate-dictionary" --entries "$entries" --order sorted "$work/Resources"

@@ -5,7 +5,6 @@
 #   hostile/in_x_session.sh COMMAND...
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../scripts/x_session.sh"
-work=$(mktemp -d /tmp/brivelo-hostile-x-XXXXXX)
-trap 'stop_background; rm -rf "$work"' EXIT
+open_work_folder
 start_x_session 371 470 "$work" none
 "$@"

@@ -33,12 +33,7 @@ if [ "${BRIVELO_E2E_NAMESPACE:-}" != 1 ]; then
     BRIVELO_E2E_NAMESPACE=1 exec "${namespace[@]}" bash "$0" "$deb"
 fi
 
-work=$(mktemp -d)
-cleanup() {
-    stop_background
-    rm -rf "$work"
-}
-trap cleanup EXIT
+open_work_folder
 
 echo "== the package in a scratch root"
 root=$work/root

@@ -4,6 +4,9 @@
 # bus with a status-area watcher. Source it; it defines functions only.
 #
 #   pids+=(...)                 background processes that stop_background ends
+#   open_work_folder            a fresh folder $work; it and the background processes go
+#                               when the script ends
+#   expect_exit_0 PID           waits up to 20 s for the process to end with status 0
 #   session_environment DIR     a plain C.UTF-8 locale, a runtime folder DIR/runtime of its
 #                               own (a Brivelo running elsewhere is not asked to show
 #                               itself), no session bus
@@ -36,6 +39,21 @@ stop_background() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do wait "${pids[i]}" 2>/dev/null || true; done
+}
+
+open_work_folder() {
+    work=$(mktemp -d /tmp/brivelo-XXXXXX)
+    trap 'stop_background; rm -rf "$work"' EXIT
+}
+
+expect_exit_0() {
+    local pid=$1 status=0 deadline=$((SECONDS + 20))
+    while kill -0 "$pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "the program did not end"
+        sleep 0.1
+    done
+    wait "$pid" || status=$?
+    [ "$status" = 0 ] || fail "exit status $status"
 }
 
 session_environment() {

@@ -24,12 +24,7 @@ fi
 here=$(dirname "$0")
 source "$here/../../../scripts/x_session.sh"
 source "$here/fixture.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_background
-    rm -rf "$work"
-}
-trap cleanup EXIT
+open_work_folder
 
 lay_out_program "$program" "$work"
 start_x_session 271 370 "$work" none

@@ -29,12 +29,7 @@ fi
 
 source "$(dirname "$0")/../../../scripts/x_session.sh"
 source "$(dirname "$0")/fixture.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_background
-    rm -rf "$work"
-}
-trap cleanup EXIT
+open_work_folder
 
 lay_out_program "$program" "$work"
 
@@ -118,16 +113,6 @@ tray_quit() {
     fi
 }
 
-expect_exit_0() {
-    local pid=$1 status=0
-    local deadline=$((SECONDS + 20))
-    while kill -0 "$pid" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "the program did not end"
-        sleep 0.1
-    done
-    wait "$pid" || status=$?
-    [ "$status" = 0 ] || fail "exit status $status"
-}
 
 echo "== shown: typing, keys, clipboard, tray"
 "$work/bin/brivelo" >"$work/run1.log" 2>&1 &

@@ -28,12 +28,7 @@ fi
 
 source "$(dirname "$0")/../../../scripts/wayland_session.sh"
 source "$(dirname "$0")/fixture.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_background
-    rm -rf "$work"
-}
-trap cleanup EXIT
+open_work_folder
 
 lay_out_program "$program" "$work"
 start_wayland_session "$work"
@@ -54,15 +49,6 @@ no_window() { [ -z "$(sway_windows)" ]; }
 sni_menu_is() { [ "$(sni_tray menu)" = "$1" ]; }
 expect_menu() { wait_for 10 sni_menu_is "$1" || fail "tray menu: '$(sni_tray menu)', expected '$1'"; }
 
-expect_exit_0() {
-    local pid=$1 status=0 deadline=$((SECONDS + 20))
-    while kill -0 "$pid" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "the program did not end"
-        sleep 0.1
-    done
-    wait "$pid" || status=$?
-    [ "$status" = 0 ] || fail "exit status $status"
-}
 
 echo "== shown: title, typing, keys, clipboard"
 "$work/bin/brivelo" >"$work/run1.log" 2>&1 &
