@@ -27,7 +27,7 @@ ALLOW_GERMAN = os.path.join(build.HERE, "allow-german.txt")
 # The floor where the dictionary stands now, so that it never shrinks by accident. Raise it
 # as entries are added: the aim is 15,000 headwords each way with on average at least 1.5
 # translations per entry.
-MIN_ENTRIES = 6100
+MIN_ENTRIES = 10000
 TARGET_ENTRIES = 15000
 TARGET_TRANSLATIONS_PER_ENTRY = 1.5
 MAX_ALLOWED_ESPERANTO = 0.03
