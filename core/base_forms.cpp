@@ -1,6 +1,7 @@
 #include "base_forms.h"
 
 #include "dictionary_order.h"
+#include "entry_line.h"
 #include "esperanto_forms.h"
 #include "search.h"
 
@@ -20,8 +21,7 @@ bool IsHeadword(const WordList& list, std::string_view text) {
 
 // The headword of the entry a text is a headword of, as the list writes it.
 std::string HeadwordOf(const WordList& list, std::string_view text) {
-    const std::string_view line = list.Entry(FindEntry(list, ToXNotation(text)).index);
-    return std::string(line.substr(0, line.find(" ;")));
+    return std::string(Headword(list.Entry(FindEntry(list, ToXNotation(text)).index)));
 }
 
 bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> letters) {

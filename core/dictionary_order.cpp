@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_line.h"
 #include "run_merge_sort.h"
 #include "upper_case.h"
 
@@ -53,24 +54,48 @@ class Collator {
     bool byteOrder_ = false;
 };
 
-// Whether the list is in order already, as shipped files usually are. Only two forms
-// are held at a time, so the common case costs no arena of forms.
+// Two entries whose headwords compared equal: their whole lines decide. Rare enough
+// in real files to build both forms afresh.
+class TieBreaker {
+  public:
+    TieBreaker(const UpperCaser& caser, const Collator& collate)
+        : caser_(caser), collate_(collate) {}
+    int operator()(std::string_view a, std::string_view b) {
+        a_.clear();
+        b_.clear();
+        AppendCollationForm(caser_, a, a_);
+        AppendCollationForm(caser_, b, b_);
+        return collate_(a_.c_str(), b_.c_str());
+    }
+
+  private:
+    const UpperCaser& caser_;
+    const Collator& collate_;
+    std::string a_;
+    std::string b_;
+};
+
+// Whether the list is in order already, as shipped files usually are. Only two headword
+// forms are held at a time, so the common case costs no arena of forms.
 bool InOrder(const WordList& list, const UpperCaser& caser, const Collator& collate) {
+    TieBreaker tie(caser, collate);
     std::string previous;
     std::string current;
-    AppendCollationForm(caser, list.EntryUnchecked(0), previous);
+    AppendCollationForm(caser, Headword(list.EntryUnchecked(0)), previous);
     for (std::int32_t i = 1; i < list.Count(); ++i) {
         current.clear();
-        AppendCollationForm(caser, list.EntryUnchecked(i), current);
-        if (collate(current.c_str(), previous.c_str()) < 0) return false;
+        AppendCollationForm(caser, Headword(list.EntryUnchecked(i)), current);
+        const int c = collate(current.c_str(), previous.c_str());
+        if (c < 0) return false;
+        if (c == 0 && tie(list.EntryUnchecked(i), list.EntryUnchecked(i - 1)) < 0) return false;
         previous.swap(current);
     }
     return true;
 }
 
-// Every entry's collation form, computed once and kept NUL-terminated side by side, each
+// Every entry's headword form, computed once and kept NUL-terminated side by side, each
 // behind the entry's index, so the sort moves small offsets of ready strings and one
-// comparison is one strcoll.
+// comparison is one strcoll (two lines only where the headwords tie).
 class CollationForms {
   public:
     CollationForms(const WordList& list, const UpperCaser& caser)
@@ -78,13 +103,13 @@ class CollationForms {
         const std::int32_t n = list.Count();
         std::size_t total = 0;
         for (std::int32_t i = 0; i < n; ++i)
-            total += list.EntryUnchecked(i).size() + 1 + kIndexBytes;
+            total += Headword(list.EntryUnchecked(i)).size() + 1 + kIndexBytes;
         forms_.reserve(total + total / 8);
         AdviseHugePages(forms_.data(), forms_.capacity());
         for (std::int32_t i = 0; i < n; ++i) {
             const auto index = static_cast<std::uint32_t>(i);
             forms_.append(reinterpret_cast<const char*>(&index), kIndexBytes);
-            AppendCollationForm(caser, list.EntryUnchecked(i), forms_);
+            AppendCollationForm(caser, Headword(list.EntryUnchecked(i)), forms_);
             forms_ += '\0';
         }
     }
@@ -123,10 +148,14 @@ class CollationForms {
 // The entries' indices in dictionary order. Offsets of 32 bits halve what the sort
 // moves and holds; Offset is wider only for arenas of 4 GiB and more.
 template <typename Offset>
-std::vector<std::uint32_t> SortedIndices(const CollationForms& forms, const Collator& collate) {
+std::vector<std::uint32_t> SortedIndices(const WordList& list, const CollationForms& forms,
+                                         const Collator& collate, TieBreaker& tie) {
     std::vector<Offset> sorted = forms.Offsets<Offset>();
-    const auto less = [&forms, &collate](Offset a, Offset b) {
-        return collate(forms.Form(a), forms.Form(b)) < 0;
+    const auto less = [&list, &forms, &collate, &tie](Offset a, Offset b) {
+        const int c = collate(forms.Form(a), forms.Form(b));
+        if (c != 0) return c < 0;
+        return tie(list.EntryUnchecked(static_cast<std::int32_t>(forms.IndexAt(a))),
+                   list.EntryUnchecked(static_cast<std::int32_t>(forms.IndexAt(b)))) < 0;
     };
     const auto fetch = [&forms](Offset a) { __builtin_prefetch(forms.Form(a)); };
     RunMergeSort<Offset, decltype(less), decltype(fetch)>(less, fetch).Sort(sorted);
@@ -149,6 +178,11 @@ int CompareDictionaryText(std::string_view a, std::string_view b) {
     return Sign(Collator()(CollationForm(caser, a).c_str(), CollationForm(caser, b).c_str()));
 }
 
+int CompareEntries(std::string_view a, std::string_view b) {
+    const int c = CompareDictionaryText(Headword(a), Headword(b));
+    return c != 0 ? c : CompareDictionaryText(a, b);
+}
+
 void SortWordList(WordList& list) {
     if (list.Count() >= 2) {
         const UpperCaser caser;
@@ -157,8 +191,10 @@ void SortWordList(WordList& list) {
             std::vector<std::uint32_t> order;
             {
                 const CollationForms forms(list, caser);
-                order = forms.Fits<std::uint32_t>() ? SortedIndices<std::uint32_t>(forms, collate)
-                                                    : SortedIndices<std::uint64_t>(forms, collate);
+                TieBreaker tie(caser, collate);
+                order = forms.Fits<std::uint32_t>()
+                            ? SortedIndices<std::uint32_t>(list, forms, collate, tie)
+                            : SortedIndices<std::uint64_t>(list, forms, collate, tie);
             }
             list.Reorder(order);
         }
@@ -168,27 +204,26 @@ void SortWordList(WordList& list) {
 
 FindResult FindEntry(const WordList& list, std::string_view text) {
     if (!list.Sorted()) throw UnsortedListError();
-    // The text's form is made once; each probed entry's form reuses one buffer.
+    // The text's form is made once; each probed headword's form reuses one buffer.
     const UpperCaser caser;
     const Collator collate;
     const std::string textForm = CollationForm(caser, text);
-    std::string entryForm;
+    std::string headForm;
     std::int32_t left = 0;
     std::int32_t right = list.Count() - 1;
+    // The answer is the last probe whose headword did not sort before the text, so that
+    // probe's comparison tells whether the headword is equal.
     bool found = false;
     while (left <= right) {
         const std::int32_t middle = left + (right - left) / 2;
-        entryForm.clear();
-        AppendCollationForm(caser, list.EntryUnchecked(middle), entryForm);
-        const int c = Sign(collate(textForm.c_str(), entryForm.c_str()));
-        if (c == 1) {
+        headForm.clear();
+        AppendCollationForm(caser, Headword(list.EntryUnchecked(middle)), headForm);
+        const int c = collate(textForm.c_str(), headForm.c_str());
+        if (c > 0) {
             left = middle + 1;
         } else {
             right = middle - 1;
-            if (c == 0) {
-                found = true;
-                left = middle;
-            }
+            found = c == 0;
         }
     }
     return {found, left};

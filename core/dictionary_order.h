@@ -1,6 +1,9 @@
 #pragma once
-// The dictionary order: both texts upper-cased in the current locale, NUL read as a
-// space, then collated with strcoll. Sorting and the halving look-up use it.
+// The dictionary order. Two texts compare upper-cased in the current locale, NUL read as
+// a space, collated with strcoll. Entries compare by their headwords first and by their
+// whole lines only where the headwords are equal: most locales' collation passes over
+// spaces and punctuation at first, so whole lines would let the translation text decide
+// where a headword stands, and a typed headword would not land on its own entry.
 
 #include <cstdint>
 #include <stdexcept>
@@ -17,6 +20,8 @@ class UnsortedListError : public std::logic_error {
 
 // -1, 0 or 1.
 int CompareDictionaryText(std::string_view a, std::string_view b);
+// Headwords first, whole lines to break a tie; -1, 0 or 1.
+int CompareEntries(std::string_view a, std::string_view b);
 
 void SortWordList(WordList& list);
 
@@ -24,7 +29,8 @@ struct FindResult {
     bool found;
     std::int32_t index;
 };
-// Index of an equal entry, or of the first entry that sorts after the text.
+// Index of the first entry whose headword does not sort before the text (the count when
+// there is none); found when that headword compares equal to the text.
 FindResult FindEntry(const WordList& list, std::string_view text);
 
 }  // namespace brivelo

@@ -2,20 +2,6 @@
 
 namespace brivelo {
 
-namespace {
-constexpr std::string_view kSeparator = " ;";
-}
-
-std::string_view CellText(std::string_view line) {
-    const std::size_t p = line.find(kSeparator);
-    return p == std::string_view::npos ? line : line.substr(0, p + 1);
-}
-
-std::string_view TranslationText(std::string_view line) {
-    const std::size_t p = line.find(kSeparator);
-    return p == std::string_view::npos ? std::string_view{} : line.substr(p + kSeparator.size());
-}
-
 std::string_view ShownText(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) return text;
     std::size_t cut = limit;

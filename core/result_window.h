@@ -6,17 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "entry_line.h"
 #include "word_list.h"
 
 namespace brivelo {
 
 inline constexpr int kResultRows = 6;
 inline constexpr int kCurrentRow = 2;
-
-// The headword with the space of the first " ;"; a line without it is shown whole.
-std::string_view CellText(std::string_view line);
-// Everything behind the ";" of the first " ;"; empty for a line without it.
-std::string_view TranslationText(std::string_view line);
 
 // What a control shows of a text: at most limit bytes, cut before a character, never
 // inside one. A grid cell or a memo without scroll bars shows a few hundred characters at

@@ -105,11 +105,20 @@ def upper_like_towupper(text):
     return "".join(out)
 
 
+def headword_of(line):
+    return line.split(SEPARATOR, 1)[0]
+
+
+def compare_entries(a, b):
+    """The program's dictionary order: headwords first, whole lines only to break a tie."""
+    def collate(x, y):
+        return locale.strcoll(upper_like_towupper(x), upper_like_towupper(y))
+    return collate(headword_of(a), headword_of(b)) or collate(a, b)
+
+
 def python_sort(lines):
     locale.setlocale(locale.LC_COLLATE, SORT_LOCALE)
-    keyed = functools.cmp_to_key(
-        lambda a, b: locale.strcoll(upper_like_towupper(a), upper_like_towupper(b)) or
-        ((a > b) - (a < b)))
+    keyed = functools.cmp_to_key(lambda a, b: compare_entries(a, b) or ((a > b) - (a < b)))
     return sorted(lines, key=keyed)
 
 

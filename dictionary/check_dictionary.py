@@ -103,6 +103,15 @@ def check_format(name, data, faults):
     return entries
 
 
+def check_order(name, data, faults):
+    """The program takes its fast path at start-up only for files already in its order."""
+    locale.setlocale(locale.LC_COLLATE, build.SORT_LOCALE)
+    lines = data.decode("utf-8", "replace").split("\n")[:-1]
+    for number, (before, line) in enumerate(zip(lines, lines[1:]), 2):
+        if build.compare_entries(before, line) > 0:
+            faults.add(f"order of {name}", f"{name}:{number}: \"{line}\" belongs before the line above")
+
+
 def check_duplicates(name, entries, faults):
     seen = set()
     for headword, _ in entries:
@@ -229,6 +238,7 @@ def main():
             data = f.read()
         texts.append((name, data))
         parsed[name] = check_format(name, data, faults)
+        check_order(name, data, faults)
         check_duplicates(name, parsed[name], faults)
     esperanto, german = parsed["esperanto.txt"], parsed["deutsch.txt"]
 

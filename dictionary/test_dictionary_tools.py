@@ -134,6 +134,22 @@ class OrderTest(unittest.TestCase):
         lines = ["Zug ;trajno", "ast ;brancxo", "Äpfel ;pomoj", "Apfel ;pomo"]
         self.assertEqual(build.python_sort(lines), ["Apfel ;pomo", "Äpfel ;pomoj", "ast ;brancxo", "Zug ;trajno"])
 
+    def test_headword_stands_before_its_longer_forms(self):
+        lines = ["abends ;vespere", "Abendessen ;vespermangxo", "Abend ;vespero", "se ;wenn", "senti ;fühlen"]
+        self.assertEqual(build.python_sort(lines),
+                         ["Abend ;vespero", "Abendessen ;vespermangxo", "abends ;vespere", "se ;wenn", "senti ;fühlen"])
+
+    def test_file_out_of_order_is_a_fault(self):
+        cases = [
+            ("in order", b"Abend ;vespero\nAbendessen ;vespermangxo\n", []),
+            ("longer form first", b"Abendessen ;vespermangxo\nAbend ;vespero\n",
+             ["test.txt:2: \"Abend ;vespero\" belongs before the line above"]),
+        ]
+        for name, data, expected in cases:
+            with self.subTest(name):
+                found = faults_of(check.check_order, "test.txt", data)
+                self.assertEqual(found.get("order of test.txt", []), expected)
+
 
 if __name__ == "__main__":
     unittest.main()

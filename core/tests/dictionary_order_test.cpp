@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_line.h"
 #include "test_support.h"
 #include "upper_case.h"
 
@@ -133,31 +134,29 @@ TEST_P(InEveryLocale, SortGivesASortedPermutation) {
         for (std::int32_t i = 0; i < list.Count(); ++i) {
             sorted.emplace_back(list.Entry(i));
             if (i > 0) {
-                ASSERT_LE(CompareDictionaryText(list.Entry(i - 1), list.Entry(i)), 0) << i;
+                ASSERT_LE(CompareEntries(list.Entry(i - 1), list.Entry(i)), 0) << i;
             }
         }
         std::sort(sorted.begin(), sorted.end());
         std::vector<std::string> original = lines;
         std::sort(original.begin(), original.end());
         EXPECT_EQ(sorted, original);
-        // Every entry is found at an index whose entry is equal to it.
+        // Every headword lands on the first entry with an equal headword.
         for (std::int32_t i = 0; i < list.Count(); i += 7) {
-            const FindResult r = FindEntry(list, list.Entry(i));
+            const std::string_view headword = Headword(list.Entry(i));
+            const FindResult r = FindEntry(list, headword);
             ASSERT_TRUE(r.found);
-            EXPECT_EQ(CompareDictionaryText(list.Entry(r.index), list.Entry(i)), 0);
+            EXPECT_EQ(CompareDictionaryText(Headword(list.Entry(r.index)), headword), 0);
+            if (r.index > 0) {
+                EXPECT_LT(CompareDictionaryText(Headword(list.Entry(r.index - 1)), headword), 0);
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, InEveryLocale, testing::Values("C", "C.UTF-8", "de_DE.UTF-8", "eo.UTF-8"),
-    [](const testing::TestParamInfo<const char*>& info) {
-        std::string name = info.param;
-        std::replace_if(
-            name.begin(), name.end(),
-            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Locales, InEveryLocale,
+                         testing::Values("C", "C.UTF-8", "de_DE.UTF-8", "eo.UTF-8"),
+                         test::LocaleTestName);
 
 struct OrderCase {
     const char* name;
@@ -194,6 +193,33 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{"Eo_XNotationCaseBlind", "eo.UTF-8", "CXu ;ob", "cxu ;ob", 0}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
+class EntryOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(EntryOrder, HeadwordsFirstThenWholeLines) {
+    BRIVELO_REQUIRE_LOCALE(locale, GetParam().locale);
+    EXPECT_EQ(CompareEntries(GetParam().a, GetParam().b), GetParam().expected);
+    EXPECT_EQ(CompareEntries(GetParam().b, GetParam().a), -GetParam().expected);
+}
+
+// Whole lines would order most of these the other way round outside "C": the locales'
+// collation passes over " ;" and lets the translation text decide.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntryOrder,
+    testing::Values(
+        OrderCase{"C_HeadwordBeforeLongerForms", "C", "hund ;z", "hunde ;a", -1},
+        OrderCase{"C_ControlCharacterAfterHeadword", "C", "a ;y", "a\t ;x", -1},
+        OrderCase{"C_NoSeparatorIsAllHeadword", "C", "a b", "a ;c", 1},
+        OrderCase{"De_AbendBeforeAbendessen", "de_DE.UTF-8", "Abend ;vespero",
+                  "Abendessen ;vespermangxo", -1},
+        OrderCase{"De_AbendBeforeAbends", "de_DE.UTF-8", "Abend ;vespero", "abends ;vespere", -1},
+        OrderCase{"De_AchtBeforeAchten", "de_DE.UTF-8", "acht ;ok", "achten ;atenti", -1},
+        OrderCase{"De_SeBeforeSenti", "de_DE.UTF-8", "se ;wenn", "senti ;fühlen", -1},
+        OrderCase{"De_EqualHeadwordsByLine", "de_DE.UTF-8", "Bank ;benko", "bank ;banko", 1},
+        OrderCase{"De_EqualLines", "de_DE.UTF-8", "Bank ;benko", "BANK ;BENKO", 0},
+        OrderCase{"Eo_AkvoBeforeAkvofalo", "eo.UTF-8", "akvo ;Wasser", "akvofalo ;Wasserfall", -1},
+        OrderCase{"Eo_NeBeforeNeatendita", "eo.UTF-8", "ne ;nicht", "neatendita ;unerwartet", -1}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
 struct FindCase {
     const char* name;
     std::vector<std::string> sortedLines;
@@ -221,15 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FindCase{"EmptyList", {}, "a", false, 0},
                     FindCase{"BeforeAll", kHund, "a", false, 0},
                     FindCase{"AfterAll", kHund, "zebro", false, 4},
-                    FindCase{"WholeLineFound", kHund, "hunde ;hundoj", true, 1},
-                    FindCase{"CapitalsLikeSmall", kHund, "HUNDE ;HUNDOJ", true, 1},
-                    FindCase{"HeadwordAloneLandsOnItsLine", kHund, "hund", false, 0},
-                    FindCase{"HundoPassesHund", kHund, "hundo", false, 2},
+                    FindCase{"HeadwordFound", kHund, "hund", true, 0},
+                    FindCase{"LongerHeadwordPassesShorter", kHund, "hundo", true, 2},
+                    FindCase{"CapitalsLikeSmall", kHund, "HUNDE", true, 1},
+                    FindCase{"WholeLineIsNoHeadword", kHund, "hunde ;hundoj", false, 2},
                     FindCase{"BetweenGivesTheLater", kHund, "hundz", false, 3},
                     FindCase{"EmptyText", kHund, "", false, 0},
-                    FindCase{"TwoEmptyLines", {"", "", "a"}, "", true, 1},
-                    FindCase{"FirstProbeHitsEqual", {"a", "a", "a", "b", "c"}, "a", true, 2},
-                    FindCase{"LastOfEqualRun", {"a", "b", "b"}, "b", true, 1}),
+                    FindCase{"TwoEmptyLinesGiveTheFirst", {"", "", "a"}, "", true, 0},
+                    FindCase{"EmptyHeadwordIsFound", {" ;nothing", "a ;b"}, "", true, 0},
+                    FindCase{"FirstOfEqualHeadwords", {"a", "a", "a", "b", "c"}, "a", true, 0},
+                    FindCase{
+                        "EqualHeadwordsOfOtherLines", {"a", "b ;1", "B ;2", "b ;3"}, "b", true, 1},
+                    FindCase{"LastEntryFound", {"a", "b"}, "b", true, 1}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
 TEST(Finding, RefusesAnUnsortedList) {

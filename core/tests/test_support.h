@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,15 @@ namespace brivelo::test {
 template <typename Case, typename = decltype(Case::name)>
 std::ostream& operator<<(std::ostream& os, const Case& row) {
     return os << row.name;
+}
+
+// A locale name as a test name: "de_DE.UTF-8" becomes "de_DE_UTF_8".
+inline std::string LocaleTestName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
 }
 
 // Sets LC_ALL for one test and puts the previous locale back afterwards.

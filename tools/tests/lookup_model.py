@@ -68,6 +68,15 @@ def compare(a: bytes, b: bytes) -> int:
     return (c > 0) - (c < 0)
 
 
+def headword(line: bytes) -> bytes:
+    p = line.find(b" ;")
+    return line if p < 0 else line[:p]
+
+
+def compare_entries(a: bytes, b: bytes) -> int:
+    return compare(headword(a), headword(b)) or compare(a, b)
+
+
 def decode_file(data: bytes) -> bytes:
     def utf16(body, order):
         units = [int.from_bytes(body[k:k + 2], order) for k in range(0, len(body) - 1, 2)]
@@ -114,17 +123,11 @@ def x_notation(text: bytes) -> bytes:
 
 
 def find_entry(entries, text):
-    left, right = 0, len(entries) - 1
-    while left <= right:
-        middle = left + (right - left) // 2
-        c = compare(text, entries[middle])
-        if c == 1:
-            left = middle + 1
-        else:
-            right = middle - 1
-            if c == 0:
-                left = middle
-    return left
+    """The first entry whose headword does not sort before the text."""
+    for index, line in enumerate(entries):
+        if compare(headword(line), text) >= 0:
+            return index
+    return len(entries)
 
 
 def cell(line):
@@ -194,10 +197,11 @@ def main():
                 for name, data in files.items():
                     with open(os.path.join(folder, name), "wb") as f:
                         f.write(data)
-                    lists[name] = sorted(split_lines(decode_file(data)), key=cmp_to_key(compare))
+                    lists[name] = sorted(split_lines(decode_file(data)), key=cmp_to_key(compare_entries))
                 texts = [random_line(rnd) for _ in range(12)]
                 for entries in lists.values():
-                    texts += [line for line in entries[:4]] + [cell(line) for line in entries[:4]]
+                    texts += entries[:4] + [headword(line) for line in entries[:4]]
+                    texts += [cell(line) for line in entries[:2]]
                 texts = [t.replace(b"\n", b"").replace(b"\r", b"") for t in texts]
                 result = subprocess.run([lookup, "--resources", folder, "--json"], input=b"".join(t + b"\n" for t in texts),
                                         capture_output=True, env=dict(os.environ, LC_ALL=locale), timeout=60)
