@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace brivelo {
@@ -139,25 +140,26 @@ std::string DictionaryFilePath(std::string_view fileName) {
 
 namespace {
 
-// The byte-order mark: UTF-16 in either order is converted, a UTF-8 mark skipped.
-enum class Mark { None, Utf8, Utf16Le, Utf16Be };
+// The byte-order mark decides: UTF-16 in either order is converted to UTF-8; UTF-8,
+// marked or not, stays where it is and only its mark is passed over.
+struct Decoded {
+    std::size_t utf8Begin = 0;
+    std::optional<std::string> converted;
+};
 
-Mark MarkOf(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE")) return Mark::Utf16Le;
-    if (bytes.starts_with("\xFE\xFF")) return Mark::Utf16Be;
-    if (bytes.starts_with("\xEF\xBB\xBF")) return Mark::Utf8;
-    return Mark::None;
+Decoded Decode(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) return {0, Utf16ToUtf8(bytes.substr(2), false)};
+    if (bytes.starts_with("\xFE\xFF")) return {0, Utf16ToUtf8(bytes.substr(2), true)};
+    if (bytes.starts_with("\xEF\xBB\xBF")) return {3, std::nullopt};
+    return {0, std::nullopt};
 }
 
 }  // namespace
 
 std::string DecodeDictionaryBytes(std::string bytes) {
-    switch (MarkOf(bytes)) {
-        case Mark::Utf16Le: return Utf16ToUtf8(std::string_view(bytes).substr(2), false);
-        case Mark::Utf16Be: return Utf16ToUtf8(std::string_view(bytes).substr(2), true);
-        case Mark::Utf8: bytes.erase(0, 3); return bytes;
-        case Mark::None: return bytes;
-    }
+    Decoded decoded = Decode(bytes);
+    if (decoded.converted) return std::move(*decoded.converted);
+    bytes.erase(0, decoded.utf8Begin);
     return bytes;
 }
 
@@ -180,14 +182,10 @@ WordList LoadWordList(const std::string& path) {
     }
     const std::size_t expected = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
     TextBuffer bytes = ReadAll(file.get(), expected);
-    // UTF-8, marked or not, is split in place; only UTF-16 needs a converted copy.
-    switch (MarkOf(bytes.view())) {
-        case Mark::Utf16Le: return WordList::FromText(Utf16ToUtf8(bytes.view().substr(2), false));
-        case Mark::Utf16Be: return WordList::FromText(Utf16ToUtf8(bytes.view().substr(2), true));
-        case Mark::Utf8: return WordList::FromBuffer(std::move(bytes), 3);
-        case Mark::None: break;
-    }
-    return WordList::FromBuffer(std::move(bytes), 0);
+    // UTF-8 is split in place; only UTF-16 needs a converted copy.
+    Decoded decoded = Decode(bytes.view());
+    if (decoded.converted) return WordList::FromText(*decoded.converted);
+    return WordList::FromBuffer(std::move(bytes), decoded.utf8Begin);
 }
 
 }  // namespace brivelo

@@ -32,33 +32,35 @@ void AppendUpperCharacter(wchar_t wc, std::mbstate_t& encode, std::string& out) 
     }
 }
 
-// The character-by-character rule, used for everything the tables below do not cover.
+// The character rule for the one character at text[i]: appends its upper case and gives
+// the number of bytes it took. A byte that does not decode passes unchanged; an
+// incomplete character passes unchanged with the rest of the text.
+std::size_t AppendUpperStep(std::string_view text, std::size_t i, std::mbstate_t& decode,
+                            std::mbstate_t& encode, std::string& out) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    wchar_t wc = static_cast<wchar_t>(byte);
+    std::size_t length = 1;
+    if (byte >= 0x80) {
+        length = std::mbrtowc(&wc, text.data() + i, text.size() - i, &decode);
+        if (length == static_cast<std::size_t>(-2)) {
+            out.append(text.substr(i));
+            return text.size() - i;
+        }
+        if (length == static_cast<std::size_t>(-1) || length == 0) {
+            out += static_cast<char>(byte);
+            return 1;
+        }
+    }
+    AppendUpperCharacter(wc, encode, out);
+    return length;
+}
+
+// The character-by-character walk, used for everything the tables below do not cover.
 // Decoding and encoding each carry one conversion state across the whole walk.
 void AppendUpperCaseGeneric(std::string_view text, std::size_t from, std::string& out) {
     std::mbstate_t decode{};
     std::mbstate_t encode{};
-    std::size_t i = from;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        wchar_t wc = 0;
-        std::size_t length = 1;
-        if (byte < 0x80) {
-            wc = static_cast<wchar_t>(byte);
-        } else {
-            length = std::mbrtowc(&wc, text.data() + i, text.size() - i, &decode);
-            if (length == static_cast<std::size_t>(-1) || length == 0) {
-                out += static_cast<char>(byte);
-                ++i;
-                continue;
-            }
-            if (length == static_cast<std::size_t>(-2)) {
-                out.append(text.substr(i));
-                return;
-            }
-        }
-        AppendUpperCharacter(wc, encode, out);
-        i += length;
-    }
+    for (std::size_t i = from; i < text.size();) i += AppendUpperStep(text, i, decode, encode, out);
 }
 
 // The upper-cased bytes of one character, computed once by the rule above.
@@ -161,6 +163,7 @@ void UpperCaser::Append(std::string_view text, std::string& out) const {
     char* limit = out.data() + out.size() - kSlack;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
+    std::string one;  // the upper case of a character the tables do not cover
     while (p < end) {
         if (w > limit) {
             const std::size_t at = static_cast<std::size_t>(w - out.data());
@@ -197,36 +200,18 @@ void UpperCaser::Append(std::string_view text, std::string& out) const {
         // Anything else is one character by the general rule. UTF-8 and single-byte sets
         // are stateless, so starting afresh here gives what one long walk would give.
         std::mbstate_t decode{};
-        wchar_t wc = byte;
-        std::size_t length = 1;
-        if (byte >= 0x80) {
-            length = std::mbrtowc(&wc, reinterpret_cast<const char*>(p),
-                                  static_cast<std::size_t>(end - p), &decode);
+        std::mbstate_t encode{};
+        one.clear();
+        p += AppendUpperStep(
+            std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)),
+            0, decode, encode, one);
+        const std::size_t at = static_cast<std::size_t>(w - out.data());
+        if (at + one.size() > out.size()) {
+            out.resize(at + one.size() + kSlack);
+            limit = out.data() + out.size() - kSlack;
         }
-        if (length == static_cast<std::size_t>(-2)) {
-            const std::size_t at = static_cast<std::size_t>(w - out.data());
-            out.resize(at);
-            out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p));
-            return;
-        }
-        if (length == static_cast<std::size_t>(-1) || length == 0) {
-            *w++ = static_cast<char>(byte);
-            ++p;
-            continue;
-        }
-        const auto upper = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(wc)));
-        if (upper >= 0 && upper <= 0x7F) {
-            *w++ = static_cast<char>(upper);
-        } else {
-            std::mbstate_t encode{};
-            const std::size_t written = std::wcrtomb(w, upper, &encode);
-            if (written == static_cast<std::size_t>(-1)) {
-                *w++ = '?';
-            } else {
-                w += written;
-            }
-        }
-        p += length;
+        std::memcpy(out.data() + at, one.data(), one.size());
+        w = out.data() + at + one.size();
     }
     out.resize(static_cast<std::size_t>(w - out.data()));
 }

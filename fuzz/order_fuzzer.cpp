@@ -1,6 +1,6 @@
 // The dictionary order under "C" and under UTF-8 locales: the upper-casing against the
-// character-by-character rule, the comparison's symmetry, and sort plus halving look-up
-// agreeing on a small list.
+// character-by-character rule, the comparison's symmetry, entries compared by headword
+// first, and sort plus halving look-up agreeing on a small list.
 //
 // Input: the first byte picks the locale; the rest are LF-separated texts. The first two
 // are compared with each other; all of them form the list.
@@ -75,6 +75,17 @@ int ExpectedCompare(std::string_view a, std::string_view b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+// Entries: the headwords (before the first " ;") decide, whole lines break a tie.
+std::string_view ExpectedHeadword(std::string_view line) {
+    const std::size_t separator = line.find(" ;");
+    return separator == std::string_view::npos ? line : line.substr(0, separator);
+}
+
+int ExpectedEntryCompare(std::string_view a, std::string_view b) {
+    const int c = ExpectedCompare(ExpectedHeadword(a), ExpectedHeadword(b));
+    return c != 0 ? c : ExpectedCompare(a, b);
+}
+
 std::string AsciiUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -99,6 +110,7 @@ void CheckPair(std::string_view a, std::string_view b, bool cLocale) {
     BRIVELO_FUZZ_CHECK(ab == -ba);
     BRIVELO_FUZZ_CHECK(ab == ExpectedCompare(a, b));
     BRIVELO_FUZZ_CHECK(CompareDictionaryText(a, a) == 0);
+    BRIVELO_FUZZ_CHECK(brivelo::CompareEntries(a, b) == ExpectedEntryCompare(a, b));
     BRIVELO_FUZZ_CHECK(CompareDictionaryText(a, AsciiUpper(a)) == 0 || !cLocale);
 }
 
@@ -113,7 +125,7 @@ void CheckSortAndFind(const std::vector<std::string_view>& texts) {
     std::vector<std::string> sorted;
     for (std::int32_t i = 0; i < list.Count(); ++i) sorted.emplace_back(list.Entry(i));
     for (std::size_t i = 1; i < sorted.size(); ++i) {
-        BRIVELO_FUZZ_CHECK(CompareDictionaryText(sorted[i - 1], sorted[i]) <= 0);
+        BRIVELO_FUZZ_CHECK(ExpectedEntryCompare(sorted[i - 1], sorted[i]) <= 0);
     }
     std::vector<std::string> before = lines;
     std::vector<std::string> after = sorted;
@@ -121,12 +133,15 @@ void CheckSortAndFind(const std::vector<std::string_view>& texts) {
     std::sort(after.begin(), after.end());
     BRIVELO_FUZZ_CHECK(before == after);
 
-    // Each entry is found, at an entry equal to it.
+    // Each headword is found, at the first entry whose headword is equal to it.
     for (const std::string& entry : sorted) {
-        const brivelo::FindResult r = brivelo::FindEntry(list, entry);
+        const std::string_view headword = ExpectedHeadword(entry);
+        const brivelo::FindResult r = brivelo::FindEntry(list, headword);
         BRIVELO_FUZZ_CHECK(r.found);
         BRIVELO_FUZZ_CHECK(r.index >= 0 && r.index < list.Count());
-        BRIVELO_FUZZ_CHECK(CompareDictionaryText(list.Entry(r.index), entry) == 0);
+        BRIVELO_FUZZ_CHECK(ExpectedCompare(ExpectedHeadword(sorted[r.index]), headword) == 0);
+        BRIVELO_FUZZ_CHECK(r.index == 0 ||
+                           ExpectedCompare(ExpectedHeadword(sorted[r.index - 1]), headword) < 0);
     }
 }
 

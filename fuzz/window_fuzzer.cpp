@@ -60,8 +60,9 @@ void CheckWindow(const WordList& list, std::int32_t cursor) {
     }
 }
 
-// Entries before the cursor sort before the text, those after it sort after it, unless
-// the cursor's entry equals the text; a text past the end lands on the last entry.
+// Entries before the cursor have headwords that sort before the text, the cursor's and
+// those after it do not; found means the cursor's headword equals the text; a text past
+// the end lands on the last entry.
 void CheckLanding(const WordList& list, std::string_view xText, std::int32_t cursor) {
     const std::int32_t count = list.Count();
     if (count == 0) {
@@ -72,15 +73,16 @@ void CheckLanding(const WordList& list, std::string_view xText, std::int32_t cur
     BRIVELO_FUZZ_CHECK(found.index >= 0 && found.index <= count);
     BRIVELO_FUZZ_CHECK(cursor == (found.index == count ? count - 1 : found.index));
     for (std::int32_t i = 0; i < count; ++i) {
-        const int c = brivelo::CompareDictionaryText(list.Entry(i), xText);
-        if (i < found.index) BRIVELO_FUZZ_CHECK(c == -1 || (found.found && c == 0));
-        if (i > found.index) BRIVELO_FUZZ_CHECK(c == 1 || (found.found && c == 0));
+        const std::string_view line = list.Entry(i);
+        const std::size_t separator = line.find(" ;");
+        const std::string_view headword =
+            separator == std::string_view::npos ? line : line.substr(0, separator);
+        const int c = brivelo::CompareDictionaryText(headword, xText);
+        if (i < found.index) BRIVELO_FUZZ_CHECK(c == -1);
+        if (i >= found.index) BRIVELO_FUZZ_CHECK(c >= 0);
+        if (i == found.index) BRIVELO_FUZZ_CHECK(found.found == (c == 0));
     }
-    if (found.found) {
-        BRIVELO_FUZZ_CHECK(brivelo::CompareDictionaryText(list.Entry(found.index), xText) == 0);
-    } else if (found.index < count) {
-        BRIVELO_FUZZ_CHECK(brivelo::CompareDictionaryText(list.Entry(found.index), xText) == 1);
-    }
+    if (found.index == count) BRIVELO_FUZZ_CHECK(!found.found);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ folder. The unreadable-file rows run the program as the user nobody and need roo
 """
 
 import argparse
+import bisect
 import fcntl
 import os
 import shutil
@@ -73,18 +74,19 @@ def c_key(text: bytes) -> bytes:
     return text.upper().replace(b"\0", b" ")
 
 
-def c_find(keys: list, text: bytes) -> int:
-    """The halving look-up on sorted keys, with its choice among equal entries."""
-    key, left, right = c_key(text), 0, len(keys) - 1
-    while left <= right:
-        middle = left + (right - left) // 2
-        if key > keys[middle]:
-            left = middle + 1
-        else:
-            right = middle - 1
-            if key == keys[middle]:
-                left = middle
-    return left
+def headword(line: bytes) -> bytes:
+    p = line.find(b" ;")
+    return line if p < 0 else line[:p]
+
+
+def entry_key(line: bytes) -> tuple:
+    """Headwords decide the order; whole lines break a tie."""
+    return c_key(headword(line)), c_key(line)
+
+
+def c_find(entries: list, text: bytes) -> int:
+    """The first of the sorted entries whose headword does not sort before the text."""
+    return bisect.bisect_left([c_key(headword(line)) for line in entries], c_key(text))
 
 
 X_NOTATION = [("\u0109", b"cx"), ("\u0108", b"Cx"), ("\u011d", b"gx"), ("\u011c", b"Gx"),
@@ -126,15 +128,15 @@ class Model:
         for data in (esperanto, deutsch):
             lines = entries_of(data)
             # Equal keys may stand in any order; the rows compare keys, not bytes, below.
-            lines.sort(key=c_key)
-            self.sides.append((lines, [c_key(l) for l in lines]))
+            lines.sort(key=entry_key)
+            self.sides.append(lines)
 
     def answer_keys(self, typed: bytes) -> list:
         """The shown rows and translation of both directions, each made into its key."""
         text = x_notation(typed)
         result = []
-        for lines, keys in self.sides:
-            cursor = min(c_find(keys, text), len(lines) - 1)
+        for lines in self.sides:
+            cursor = min(c_find(lines, text), len(lines) - 1)
             rows = [c_key(cell(lines[cursor - 2 + r]))
                     if lines and 0 <= cursor - 2 + r < len(lines) else b"" for r in range(6)]
             shown = c_key(translation(lines[cursor])) if lines else b""
@@ -417,7 +419,7 @@ class LookupTool(unittest.TestCase):
         for text, block in zip(case.queries, blocks):
             for side, (start, title) in enumerate(((0, b"Esperanto => Deutsch (F1)"),
                                                    (8, b"Deutsch => Esperanto (F2)"))):
-                lines, _ = model.sides[side]
+                lines = model.sides[side]
                 shown = block[start:start + 8]
                 self.assertEqual(shown[0], title)
                 rows = [r[4:] for r in shown[1:7]]
@@ -493,11 +495,11 @@ def clipboard_line(lines: list, typed: bytes) -> Optional[set]:
     the one the look-up lands on; None where the clipboard cannot carry it as it is."""
     if not lines:
         return set()
-    keys = [c_key(l) for l in lines]
-    cursor = min(c_find(keys, x_notation(typed)), len(lines) - 1)
+    lines = sorted(lines, key=entry_key)
+    cursor = min(c_find(lines, x_notation(typed)), len(lines) - 1)
     choices = set()
     for line in lines:
-        if c_key(line) != keys[cursor]:
+        if entry_key(line) != entry_key(lines[cursor]):
             continue
         text = cell(line) + b"= " + translation(line)
         if len(text) > 1 << 16 or b"\0" in text:

@@ -504,7 +504,8 @@ class TestMainForm : public QObject {
     }
 
     void pasteStartsASearch() {
-        QGuiApplication::clipboard()->setText(QStringLiteral("kato\n"));
+        // A pasted line break becomes a space, and "kato " sorts after the headword "kato".
+        QGuiApplication::clipboard()->setText(QStringLiteral("kato"));
         Press({{Qt::Key_V, Qt::ControlModifier}});
         QVERIFY(form_->WaitSearch->isActive());
         QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
