@@ -105,8 +105,10 @@ std::vector<EsperantoCandidate> EsperantoCandidates(std::string_view word) {
 
     // Accusative, then plural: hundojn -> hundo, lin -> li, kiujn -> kiu, hejmen -> hejme.
     std::string_view base = word;
+    // Words of two letters in -e take no -n (de, ne, se are no accusatives); kien, hejmen do.
     if (base.size() >= 2 && Lower(base.back()) == 'n' &&
-        (IsVowel(base[base.size() - 2]) || Lower(base[base.size() - 2]) == 'j'))
+        (IsVowel(base[base.size() - 2]) || Lower(base[base.size() - 2]) == 'j') &&
+        !(base.size() == 3 && Lower(base[1]) == 'e'))
         base.remove_suffix(1);
     if (base.size() >= 2 && Lower(base.back()) == 'j' && IsVowel(base[base.size() - 2]))
         base.remove_suffix(1);

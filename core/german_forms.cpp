@@ -94,11 +94,36 @@ void AddUmlautBases(std::vector<std::string>& out, std::string_view word) {
     std::string plain(word.substr(0, at));
     plain += vowel;
     plain += word.substr(at + 2);
-    for (const std::string_view ending : {"ern", "er", "en", "e", "n", ""}) {
+    // Plural endings, and the comparative and superlative with their own endings (kürzeres).
+    static constexpr std::string_view kEndings[] = {
+        "esten", "estem", "ester", "estes", "este", "est",  "sten", "stem", "ster",
+        "stes",  "ste",   "st",    "eren",  "erem", "erer", "eres", "ere",  "ern",
+        "er",    "en",    "em",    "es",    "e",    "n",    ""};
+    for (const std::string_view ending : kEndings) {
         if (!plain.ends_with(ending) || plain.size() < at + 2 + ending.size()) continue;
         out.push_back(plain.substr(0, plain.size() - ending.size()));
     }
 }
+
+// Articles, demonstratives and a preposition fused with its article: the form a dictionary
+// lists them under.
+struct FunctionWord {
+    std::string_view form;
+    std::string_view base;
+};
+constexpr FunctionWord kFunctionWords[] = {
+    {"die", "der"},         {"das", "der"},         {"den", "der"},         {"dem", "der"},
+    {"des", "der"},         {"eine", "ein"},        {"einen", "ein"},       {"einem", "ein"},
+    {"einer", "ein"},       {"eines", "ein"},       {"keine", "kein"},      {"keinen", "kein"},
+    {"keinem", "kein"},     {"keiner", "kein"},     {"keines", "kein"},     {"diese", "dieser"},
+    {"diesen", "dieser"},   {"diesem", "dieser"},   {"dieses", "dieser"},   {"jene", "jener"},
+    {"jenen", "jener"},     {"jenem", "jener"},     {"jenes", "jener"},     {"welche", "welcher"},
+    {"welchen", "welcher"}, {"welchem", "welcher"}, {"welches", "welcher"}, {"am", "an"},
+    {"ans", "an"},          {"beim", "bei"},        {"im", "in"},           {"ins", "in"},
+    {"vom", "von"},         {"zum", "zu"},          {"zur", "zu"},          {"aufs", "auf"},
+    {"durchs", "durch"},    {"fürs", "für"},        {"übers", "über"},      {"ums", "um"},
+    {"unters", "unter"},    {"vors", "vor"},
+};
 
 void AddUnique(std::vector<std::string>& out, std::string text, std::string_view word) {
     if (text.empty() || text == word) return;
@@ -124,7 +149,11 @@ std::vector<std::string> GermanForms::Candidates(std::string_view word) const {
     std::vector<std::string> out;
     if (!hunspell_ || word.empty()) return out;
 
-    const std::optional<std::string> verb = IrregularVerbInfinitive(LowerGerman(word));
+    const std::string lower = LowerGerman(word);
+    for (const FunctionWord& f : kFunctionWords)
+        if (lower == f.form) AddUnique(out, std::string(f.base), word);
+
+    const std::optional<std::string> verb = IrregularVerbInfinitive(lower);
     const bool noun = StartsWithCapital(word);
     if (verb && !noun) AddUnique(out, *verb, word);
 

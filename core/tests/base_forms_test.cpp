@@ -18,17 +18,40 @@ using test::operator<<;
 // Small lists in the shipped files' style: headwords in x-notation, reflexive verbs in
 // both of the ways a German list writes them.
 const std::vector<std::string> kEsperanto = {
-    "bela ;schön",        "cxiu ;jeder",       "esti ;sein",        "hejme ;zu Hause",
-    "homo ;Mensch",       "hundo ;Hund",       "kiu ;wer, welcher", "kuri ;laufen, rennen",
-    "kuristo ;Läufer",    "la ;der, die, das", "legi ;lesen",       "li ;er",
-    "planto ;Pflanze",    "rapida ;schnell",   "sxangxi ;ändern",   "malsanulejo ;Krankenhaus",
-    "hungara ;ungarisch", "pli ;mehr",
+    "bela ;schön",
+    "cxiu ;jeder",
+    "esti ;sein",
+    "hejme ;zu Hause",
+    "homo ;Mensch",
+    "hundo ;Hund",
+    "kiu ;wer, welcher",
+    "kuri ;laufen, rennen",
+    "kuristo ;Läufer",
+    "la ;der, die, das",
+    "legi ;lesen",
+    "li ;er",
+    "planto ;Pflanze",
+    "rapida ;schnell",
+    "sxangxi ;ändern",
+    "malsanulejo ;Krankenhaus",
+    "hungara ;ungarisch",
+    "pli ;mehr",
+    "de ;von",
+    "mi ;ich",
+    "kie ;wo",
 };
 const std::vector<std::string> kDeutsch = {
-    "anfangen ;komenci", "freuen, sich ;gxoji",   "gehen ;iri",          "haben ;havi",
-    "Haus ;domo",        "Haushalt ;mastrumado",  "Hund ;hundo",         "Kind ;infano",
-    "Land ;lando",       "müssen ;devi",          "schön ;bela",         "sehen ;vidi",
-    "sein ;esti",        "sich waschen ;lavigxi", "verstehen ;kompreni", "Gipfel ;pinto",
+    "anfangen ;komenci",   "freuen, sich ;gxoji",
+    "gehen ;iri",          "haben ;havi",
+    "Haus ;domo",          "Haushalt ;mastrumado",
+    "Hund ;hundo",         "Kind ;infano",
+    "Land ;lando",         "müssen ;devi",
+    "schön ;bela",         "sehen ;vidi",
+    "sein ;esti",          "sich waschen ;lavigxi",
+    "verstehen ;kompreni", "Gipfel ;pinto",
+    "kurz ;mallonga",      "bei ;cxe",
+    "Bein ;kruro",         "der ;la",
+    "Debatte ;debato",
 };
 
 bool GermanFilesPresent() {
@@ -149,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReflexiveWithPronounBefore", "wusch", "sich waschen"},
         Case{"GermanBeforeAnotherEsperantoClass", "Hunde", "Hund"},
         Case{"EsperantoInflectionFirst", "hundoj", "hundo"},
+        Case{"ComparativeDeclined", "kürzeres", "kurz"},
+        Case{"ArticleFusedWithPreposition", "beim", "bei"}, Case{"Article", "den", "der"},
         Case{"UnknownWord", "Quatschwort", "(none)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
