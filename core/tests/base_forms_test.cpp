@@ -60,11 +60,6 @@ bool GermanFilesPresent() {
 
 class BaseFormsTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() { forms_ = new BaseForms(); }
-    static void TearDownTestSuite() {
-        delete forms_;
-        forms_ = nullptr;
-    }
     void SetUp() override {
         ASSERT_TRUE(locale_.ok()) << "de_DE.UTF-8 is needed (scripts/install-deps.sh makes it)";
         esperanto_ = WordList(kEsperanto);
@@ -75,13 +70,21 @@ class BaseFormsTest : public testing::Test {
     std::string BaseOf(const BaseForms& forms, std::string_view text) const {
         return forms.Of(esperanto_, deutsch_, text).value_or("(none)");
     }
+    // Each test runs in a process of its own: the Hunspell files are read only where a test
+    // needs them.
+    static const BaseForms& WithGerman() {
+        static const BaseForms forms;
+        return forms;
+    }
+    static const BaseForms& WithoutGerman() {
+        static const BaseForms forms("/nonexistent/de_DE.aff", "/nonexistent/de_DE.dic");
+        return forms;
+    }
 
-    static BaseForms* forms_;
     test::ScopedLocale locale_{"de_DE.UTF-8"};
     WordList esperanto_;
     WordList deutsch_;
 };
-BaseForms* BaseFormsTest::forms_ = nullptr;
 
 struct Case {
     const char* name;
@@ -92,7 +95,7 @@ struct Case {
 class Esperanto : public BaseFormsTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(Esperanto, FollowsTheGrammar) {
-    EXPECT_EQ(BaseOf(*forms_, GetParam().text), GetParam().base);
+    EXPECT_EQ(BaseOf(WithoutGerman(), GetParam().text), GetParam().base);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,8 +151,8 @@ class German : public BaseFormsTest, public testing::WithParamInterface<Case> {}
 
 TEST_P(German, StemsAndIrregularVerbs) {
     if (!GermanFilesPresent()) GTEST_SKIP() << "hunspell-de-de is not installed";
-    ASSERT_TRUE(forms_->GermanAvailable());
-    EXPECT_EQ(BaseOf(*forms_, GetParam().text), GetParam().base);
+    ASSERT_TRUE(WithGerman().GermanAvailable());
+    EXPECT_EQ(BaseOf(WithGerman(), GetParam().text), GetParam().base);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(BaseFormsTest, WithoutTheGermanFilesOnlyEsperantoHasBaseForms) {
-    const BaseForms forms("/nonexistent/de_DE.aff", "/nonexistent/de_DE.dic");
+    const BaseForms& forms = WithoutGerman();
     EXPECT_FALSE(forms.GermanAvailable());
     for (const char* german : {"Häuser", "ging", "freuen", "Kinder"})
         EXPECT_EQ(BaseOf(forms, german), "(none)") << german;
@@ -187,12 +190,12 @@ TEST_F(BaseFormsTest, WithoutTheGermanFilesOnlyEsperantoHasBaseForms) {
 }
 
 TEST_F(BaseFormsTest, EnterSearchesTheTextWhereThereIsNoBaseForm) {
-    EXPECT_EQ(BaseFormOrText(*forms_, esperanto_, deutsch_, "kuris"), "kuri");
-    EXPECT_EQ(BaseFormOrText(*forms_, esperanto_, deutsch_, "xyz "), "xyz ");
+    EXPECT_EQ(BaseFormOrText(WithoutGerman(), esperanto_, deutsch_, "kuris"), "kuri");
+    EXPECT_EQ(BaseFormOrText(WithoutGerman(), esperanto_, deutsch_, "xyz "), "xyz ");
 }
 
 TEST(BaseFormsEmptyLists, HaveNoBaseForms) {
-    const BaseForms forms;
+    const BaseForms forms("/nonexistent/de_DE.aff", "/nonexistent/de_DE.dic");
     EXPECT_FALSE(forms.Of(WordList(), WordList(), "hundojn").has_value());
 }
 
