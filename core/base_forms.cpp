@@ -53,23 +53,14 @@ std::optional<std::string> BaseForms::Of(const WordList& esperanto, const WordLi
     for (const EsperantoCandidate& c : espa)
         if (c.inflection && IsHeadword(esperanto, c.text)) return c.text;
 
-    if (!onlyEsperanto) {
-        // A reflexive verb stands in the list with its pronoun.
-        auto german = [&](const std::string& word) -> std::optional<std::string> {
+    if (!onlyEsperanto && german_.Available()) {
+        // The word itself first (freuen -> sich freuen), then its stems; each also with the
+        // pronoun that a reflexive verb stands with in the list.
+        std::vector<std::string> words = german_.Candidates(text);
+        words.insert(words.begin(), std::string(text));
+        for (const std::string& word : words)
             for (const std::string& form : {word, "sich " + word, word + ", sich"})
                 if (IsHeadword(deutsch, form)) return HeadwordOf(deutsch, form);
-            return std::nullopt;
-        };
-        std::vector<std::string> words;
-        if (german_.Available()) {
-            words = german_.Candidates(text);
-            // freuen -> sich freuen: the word itself, with its pronoun.
-            for (const std::string& form :
-                 {"sich " + std::string(text), std::string(text) + ", sich"})
-                if (IsHeadword(deutsch, form)) return HeadwordOf(deutsch, form);
-        }
-        for (const std::string& word : words)
-            if (std::optional<std::string> found = german(word)) return found;
     }
 
     for (const EsperantoCandidate& c : espa)
