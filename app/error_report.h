@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general error report: an exception that escapes an event handler ends that
 // handler and is shown to the user, who goes on (OK) or ends the program at once

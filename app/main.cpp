@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brivelo: start-up, the event loop and the end of the program.
 
 #include <QDeadlineTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <limits>
 #include <string_view>
 
+#include "accessible_names.h"
+#include "active_look.h"
 #include "commands.h"
 #include "result_window.h"
 #include "tray.h"
@@ -129,14 +132,7 @@ QTableWidget* NewGrid(QWidget* panel, const char* name) {
     }
     // The grid sits on a disabled panel, yet must read like an active list: the current
     // row highlighted as a selection and every row in normal text, not greyed out.
-    QPalette palette = grid->palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::WindowText,
-          QPalette::Highlight, QPalette::HighlightedText, QPalette::Window}) {
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    }
-    grid->setPalette(palette);
+    KeepActiveLook(grid);
     return grid;
 }
 
@@ -233,6 +229,8 @@ void TFmainform::CreateComponents() {
     WaitSearch->setInterval(300);
     connect(WaitSearch, &QTimer::timeout, this, [this] { WaitSearchTimer(WaitSearch); });
     WaitSearch->start();
+
+    NameControls(*this);
 
     connect(SearchWord, &QLineEdit::textChanged, this, [this] { SearchWordChange(SearchWord); });
     // Qt reports Enter and keypad Enter alike as returnPressed.
@@ -395,6 +393,7 @@ void TFmainform::ShowDirection(Direction direction, QTableWidget* grid, QPlainTe
             FromUtf8(ShownText(view.rows[static_cast<std::size_t>(row)], kShownCellBytes)));
     }
     grid->setCurrentCell(kCurrentRow, 0);
+    TellCurrentEntry(grid, grid->item(kCurrentRow, 0)->text());
 }
 
 bool TFmainform::eventFilter(QObject* watched, QEvent* event) {

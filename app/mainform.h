@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the search field, and for each direction a six-row grid of headwords
 // beside a memo with the current entry's translation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One Brivelo per user session. The first start holds a lock in the user's runtime
 // directory and listens on a local socket beside it. A later start finds the lock taken,

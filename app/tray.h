@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status-area icon with its menu: hide and show the main window, the about box,
 // quit. It belongs to the main window and acts on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's name, version record and about-box settings, in one place.
 // BRIVELO_ABOUT_AUTHOR and BRIVELO_ABOUT_WEB_PAGE come from the CMake cache variables

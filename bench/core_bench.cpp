@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the dictionary core, reported per entry count so that growth with size
 // shows. Locales that are not installed are reported as skipped.
 

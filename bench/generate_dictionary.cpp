@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a pair of large, realistic dictionary files for measuring.
 //
 //   generate-dictionary --entries N [--order random|sorted] [--seed S] OUTDIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the whole brivelo-lookup process (load both files, sort both, one look-up)
 # against GNU sort -f --parallel=1 of the same two files under the same locale, runs
 # alternating, and prints the median ratio; then the lookup tool's peak memory against

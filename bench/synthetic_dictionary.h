@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Large, realistic dictionary files for measuring: word-like headwords (German with
 // umlauts and ß, Esperanto in x-notation), affix entries, multi-word phrases, translation

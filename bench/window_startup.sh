@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the window program from its start until its window is on screen with its first
 # results (the grids are filled while the window is shown), under Xvfb, on large files.
 #
@@ -11,28 +12,33 @@ entries=${1:-500000}
 runs=${2:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BRIVELO_BUILD:-$here/../build/default}
-for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
+for tool in Xvfb xdotool bc; do command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
+source "$here/../scripts/x_session.sh"
 
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/Resources" "$work/runtime"
-chmod 700 "$work/runtime"
-# A runtime folder of its own, so a Brivelo already running in this session is not asked
-# to show itself instead.
-export XDG_RUNTIME_DIR=$work/runtime
+cleanup() {
+    stop_background
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/bin" "$work/Resources"
 cp "$build/stage/bin/brivelo" "$work/bin/"
 LC_ALL=de_DE.UTF-8 "$build/bench/generate-dictionary" --entries "$entries" --order sorted "$work/Resources"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# A runtime folder of its own (so a Brivelo already running in this session is not asked
+# to show itself instead), a free display, no status area.
+start_x_session 90 189 "$work" none
+window_shown() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' >/dev/null 2>&1; }
 
 for ((i = 0; i < runs; i++)); do
     start=$(date +%s.%N)
-    DISPLAY=$display LC_ALL=de_DE.UTF-8 "$work/bin/brivelo" >/dev/null 2>&1 &
+    LC_ALL=de_DE.UTF-8 "$work/bin/brivelo" >"$work/run.log" 2>&1 &
     app=$!
-    until DISPLAY=$display xdotool search --onlyvisible --name '^Brivelo 1.1' >/dev/null 2>&1; do sleep 0.01; done
+    deadline=$((SECONDS + 60))
+    until window_shown; do
+        ((SECONDS < deadline)) || fail "no window within 60 s: $(cat "$work/run.log")"
+        sleep 0.01
+    done
     end=$(date +%s.%N)
     printf 'run %d: window with first results after %.3f s\n' "$((i + 1))" "$(echo "$end - $start" | bc -l)"
     kill "$app"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the fuzz targets: a hard check that stops the run with a message, the
 // locales the comparison is fuzzed under, and splitting an input into texts.

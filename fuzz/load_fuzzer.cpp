@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a dictionary file: marks, UTF-16 and line ends, through the decoding in
 // memory and through the real file loading, checked against a plain restatement of the
 // rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary order under "C" and under UTF-8 locales: the upper-casing against the
 // character-by-character rule, the comparison's symmetry, entries compared by headword
 // first, and sort plus halving look-up agreeing on a small list.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target, or all of them one after another, for a given number of seconds.
 #
 #   fuzz/run.sh TARGET|all SECONDS

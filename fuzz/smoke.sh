@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test command's fuzz step: builds the preset fuzz and runs every target briefly.
 #
 #   fuzz/smoke.sh [SECONDS]   (20 by default)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memcheck over brivelo-lookup with a real-sized generated dictionary, in the "C" locale
 # and in de_DE.UTF-8: loading, sorting and a few hundred look-ups, some of them hostile.
 # Fails on any memcheck error or definite leak.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search and the result window on a small list, then a run of key commands: the
 // cursor stays on an entry, the look-up lands where the order says, and the six rows,
 // the translation and the F1/F2 line always match the list.

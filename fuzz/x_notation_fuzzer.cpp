@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search text as the window makes it from any bytes: the x-notation rewrite keeps the
 // length, leaves no Esperanto letter with a diacritic, and equals twelve replace-all passes
 // in table order; a pasted text has each line break (CR LF, LF, CR) turned into one space.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Damaged and hostile dictionary files, through brivelo-lookup and through the window.
 
 Every row gives either the exact file-open error or a working program, never a crash or a

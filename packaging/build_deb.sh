@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a built tree into OUTPUT_DIR and names it brivelo.deb
 # there as well, for the tests that take it apart.
 # Usage: build_deb.sh <build dir>/CPackConfig.cmake OUTPUT_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a checking tool with its arguments; skips (status 77) when the tool is not
 # installed or a file to check is missing. Usage: check.sh TOOL [ARGUMENT...]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, unpacked into a scratch root and run from its /usr/bin link under a
 # virtual X server with a status area: the layout, the dictionary found through the link,
 # and one instance per session (a later start raises the window and ends with status 0; a
@@ -44,7 +45,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in opt/brivelo/bin/brivelo opt/brivelo/bin/brivelo-lookup \
     opt/brivelo/Resources/deutsch.txt opt/brivelo/Resources/esperanto.txt \
-    usr/share/applications/brivelo.desktop usr/share/metainfo/org.example.brivelo.metainfo.xml \
+    usr/share/applications/org.brivelo.Brivelo.desktop usr/share/metainfo/org.brivelo.Brivelo.metainfo.xml \
     usr/share/icons/hicolor/32x32/apps/brivelo.png usr/share/icons/hicolor/128x128/apps/brivelo.png \
     usr/share/doc/brivelo/copyright usr/share/doc/brivelo/changelog.gz; do
     [ -f "$root/$file" ] || fail "the package lacks /$file"
@@ -69,10 +70,6 @@ echo "== the window through the link"
 # A status area, so that a hidden start stays hidden.
 start_x_session 171 270 "$work"
 
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
 main_windows() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null || true; }
 one_main_window() { [ "$(main_windows | wc -l)" = 1 ]; }
 no_main_window() { [ -z "$(main_windows)" ]; }
@@ -84,19 +81,6 @@ later_start() {
     local status=0
     timeout 20 "$brivelo" "$@" >"$work/later.log" 2>&1 || status=$?
     [ "$status" = 0 ] || fail "brivelo $* while an instance runs: status $status: $(cat "$work/later.log")"
-}
-
-clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
-expect_clipboard() {
-    local expected=$1 got deadline=$((SECONDS + 15))
-    shift
-    while :; do
-        xdotool key --clearmodifiers "$@"
-        sleep 0.15
-        got=$(clipboard)
-        [ "$got" = "$expected" ] && return 0
-        ((SECONDS < deadline)) || fail "after $*: clipboard '$got', expected '$expected'"
-    done
 }
 
 "$brivelo" --hide >"$work/first.log" 2>&1 &

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the first image of an .ico file as an RGBA PNG, for the icon theme.
 
 Usage: ico_to_png.py INPUT.ico OUTPUT.png

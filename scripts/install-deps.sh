@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need and generates the
 # locales the tests use. Runs as root on Debian 12; safe to run again.
 set -euo pipefail

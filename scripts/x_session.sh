@@ -1,36 +1,20 @@
-# Shared by the end-to-end tests: a virtual X server with a status area, and the small
-# helpers around it. Source it; it defines functions only.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the end-to-end tests and benchmarks under X: a virtual X server, a status area,
+# the clipboard. Source it; it defines functions only (and those of session.sh).
 #
-#   pids+=(...)                      background processes that cleanup ends
-#   start_x_session FIRST LAST DIR   Xvfb on a free display in FIRST..LAST, exported as
-#                                    DISPLAY, then trayer as status area; logs go to DIR
+#   start_x_session FIRST LAST DIR [TRAY]
+#       the program's environment (session_environment), Xvfb on a free display in
+#       FIRST..LAST exported as DISPLAY, and a status area: TRAY "xembed" (the default)
+#       starts trayer; "sni" a private session bus with a StatusNotifierWatcher, as KDE
+#       Plasma has; "none" no status area. Logs go to DIR.
+#   clipboard                     the clipboard's text
+#   expect_clipboard TEXT KEY...  presses the keys until the clipboard holds TEXT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls a command for up to $1 seconds.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-pids=()
-# Ends the background processes; the caller's trap runs it.
-stop_background() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 start_x_session() {
-    local first=$1 last=$2 logs=$3 n display=
+    local first=$1 last=$2 logs=$3 tray=${4:-xembed} n display=
+    session_environment "$logs"
     # Each test has a range of its own, so tests running side by side never meet.
     for n in $(seq "$first" "$last"); do
         if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
@@ -43,8 +27,33 @@ start_x_session() {
     Xvfb "$DISPLAY" -screen 0 1280x800x24 -noreset -nolisten tcp >"$logs/xvfb.log" 2>&1 &
     pids+=($!)
     wait_for 20 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$logs/xvfb.log")"
-    trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
-        --SetPartialStrut false --transparent false >"$logs/trayer.log" 2>&1 &
-    pids+=($!)
-    wait_for 20 xdotool search --onlyvisible --class trayer >/dev/null || fail "trayer did not start"
+    case $tray in
+        xembed)
+            trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
+                --SetPartialStrut false --transparent false >"$logs/trayer.log" 2>&1 &
+            pids+=($!)
+            wait_for 20 xdotool search --onlyvisible --class trayer >/dev/null || fail "trayer did not start"
+            ;;
+        sni)
+            start_session_bus "$logs"
+            start_sni_watcher "$logs"
+            ;;
+        none) ;;
+        *) fail "unknown status area $tray" ;;
+    esac
+}
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+
+# Presses keys until the clipboard holds the expected text (the search may still be due).
+expect_clipboard() {
+    local expected=$1 got deadline=$((SECONDS + 15))
+    shift
+    while :; do
+        xdotool key --clearmodifiers "$@"
+        sleep 0.15
+        got=$(clipboard)
+        [ "$got" = "$expected" ] && return 0
+        ((SECONDS < deadline)) || fail "after $*: clipboard '$got', expected '$expected'"
+    done
 }

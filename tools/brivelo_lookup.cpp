@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brivelo-lookup: the window's search and result window on the command line.
 //
 //   brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brivelo-sort: prints the lines of a dictionary file in the dictionary order of the
 // current locale, one per line (LF), as the program would hold them after loading.
 //

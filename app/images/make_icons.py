@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's two images: brivelo.ico and brivelo.png.
 
 Both show a green five-pointed star on white inside a green frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on small fixture dictionaries: layout, the search pause, the keys,
 // the clipboard, the focus rule, the resize rule and the close.
 

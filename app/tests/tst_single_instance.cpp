@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance lock and its socket: who may run, what the socket accepts, what a
 // crashed instance leaves behind, and which directories are refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the status area: the hide option, the tray menu's states, the about box,
 // and the error report of the application object.
 
@@ -251,12 +252,33 @@ class TestStartup : public QObject {
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1"));
         QCOMPARE(QCoreApplication::organizationName(),
                  QString::fromUtf8(brivelo::app::kAboutAuthor));
+        QCOMPARE(QString::fromUtf8(brivelo::app::kAboutAuthor), QStringLiteral("Brivelo-Team"));
+        QCOMPARE(QString::fromUtf8(brivelo::app::kAboutWebPage),
+                 QStringLiteral("https://brivelo.org"));
+        // The desktop entry's name: Wayland desktops find the icon and name through it.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brivelo.Brivelo"));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(128, 128));
         QVERIFY(QGuiApplication::quitOnLastWindowClosed() == false);
         QCOMPARE(QString::fromUtf8(brivelo::app::kFileVersion), QStringLiteral("1.1.0.0"));
         QCOMPARE(QString::fromUtf8(brivelo::app::kComments),
                  QStringLiteral("Ein Deutsch-Esperanto-Wörterbuch"));
+    }
+
+    // The platforms put a display name of the application behind every window title;
+    // the program sets none, so the titles stay exactly the windows' own.
+    void windowTitlesStayExact() {
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        // Without a display name of its own the application reports its plain name.
+        const QString displayName = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(displayName, QStringLiteral("probe"));
+
+        auto form = Start(false);
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral(
+                     "Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
     }
 
     void trayImage() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """brivelo-lookup --json against a second, plain model of the same rules.
 
 The model is written here from the rules alone, calling the C library through ctypes

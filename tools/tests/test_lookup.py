@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """brivelo-lookup as a user runs it: exit codes, plain and JSON output, standard input."""
 
 import json

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server with a status area, driven as a person would:
 # typing, the keys, the clipboard, the tray icon and its menu, quitting; then a start
-# with --hide. Usage: e2e_test.sh <path of the brivelo executable>
+# with --hide. The status area is trayer's (XEmbed) or, as under KDE Plasma, a
+# StatusNotifierWatcher on a private session bus, driven over D-Bus.
+# Usage: e2e_test.sh <path of the brivelo executable> [xembed|sni]
 set -euo pipefail
 
 readonly SKIP=77
-program=${1:?usage: e2e_test.sh <brivelo executable>}
+program=${1:?usage: e2e_test.sh <brivelo executable> [xembed|sni]}
+tray=${2:-xembed}
+case $tray in
+    xembed) tools=(trayer) ;;
+    sni) tools=(dbus-daemon /usr/bin/python3) ;;
+    *) echo "unknown status area $tray" >&2 && exit 2 ;;
+esac
 
-for tool in Xvfb xdotool xclip trayer setxkbmap; do
+for tool in Xvfb xdotool xclip setxkbmap "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)" >&2
         exit "$SKIP"
     fi
 done
+if [ "$tray" = sni ] && ! /usr/bin/python3 -c 'import dbus_next' 2>/dev/null; then
+    echo "SKIPPED: python3-dbus-next is not installed (scripts/install-deps.sh installs it)" >&2
+    exit "$SKIP"
+fi
 
 source "$(dirname "$0")/../../../scripts/x_session.sh"
+source "$(dirname "$0")/fixture.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_background
@@ -22,26 +36,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program finds its dictionary in ../Resources beside its own directory; it reads its
-# own path from the system, so it is copied, not linked.
-mkdir -p "$work/bin" "$work/Resources"
-cp "$program" "$work/bin/brivelo"
-printf '%s\n' 'hundo ;Hund' 'kato ;Katze' 'akvo ;Wasser' 'birdo ;Vogel' 'domo ;Haus' \
-    'sxati ;mögen, gern haben' 'tablo ;Tisch' 'ekzerco ;Übung' >"$work/Resources/esperanto.txt"
-printf '%s\n' 'Hund ;hundo' 'Katze ;kato' 'Wasser ;akvo' 'Vogel ;birdo' 'Haus ;domo' \
-    'gern haben ;sxati' 'Tisch ;tablo' 'Zebra ;zebro' 'Übung ;ekzerco' >"$work/Resources/deutsch.txt"
+lay_out_program "$program" "$work"
 
-start_x_session 70 170 "$work"
+start_x_session 70 170 "$work" "$tray"
 # A German layout, so that capitals with umlauts are typed as a German keyboard does.
 setxkbmap de
 
-# No session bus here: the status area is found through X alone.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export LC_ALL=C.UTF-8
-unset LANGUAGE
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
+readonly title='Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro'
 main_window() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null | head -n 1; }
 no_main_window() { [ -z "$(main_window)" ]; }
 
@@ -71,22 +72,6 @@ tray_menu() {
     return 1
 }
 
-clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
-
-# Presses keys until the clipboard holds the expected text (the search may still be due).
-expect_clipboard() {
-    local expected=$1
-    shift
-    local deadline=$((SECONDS + 15)) got
-    while :; do
-        xdotool key --clearmodifiers "$@"
-        sleep 0.15
-        got=$(clipboard)
-        [ "$got" = "$expected" ] && return 0
-        ((SECONDS < deadline)) || fail "after $*: clipboard '$got', expected '$expected'"
-    done
-}
-
 click_tray() {
     local icon
     icon=$(wait_for 20 tray_icon >/dev/null && tray_icon) || fail "no tray icon"
@@ -101,6 +86,36 @@ quit_from_tray_menu() {
     read -r _ x y w h <<<"$menu"
     # The last of the four items.
     xdotool mousemove $((x + w / 2)) $((y + h * 7 / 8)) click 1
+}
+
+readonly menu_shown=$'Fenster anzeigen / Vidu fenestron\t0\nFenster verbergen / Kaŝu fenestron\t1\nÜber Brivelo / Pri Brivelo\t1\nBrivelo beenden / Fermu Brivelon\t1'
+readonly menu_hidden=$'Fenster anzeigen / Vidu fenestron\t1\nFenster verbergen / Kaŝu fenestron\t0\nÜber Brivelo / Pri Brivelo\t1\nBrivelo beenden / Fermu Brivelon\t1'
+# The menu as the status area reads it over D-Bus: captions and enabled states.
+sni_menu_is() { [ "$(sni_tray menu)" = "$1" ]; }
+expect_sni_menu() {
+    wait_for 10 sni_menu_is "$1" || fail "tray menu: '$(sni_tray menu)', expected '$1'"
+}
+
+wait_tray_icon() {
+    if [ "$tray" = sni ]; then
+        sni_tray wait 20
+        icons=$(sni_tray icon) && grep -qx 32x32 <<<"$icons" || fail "tray icon images: $(sni_tray icon)"
+    else
+        wait_for 20 tray_icon >/dev/null
+    fi
+}
+
+# A primary click on the tray icon.
+tray_click() {
+    if [ "$tray" = sni ]; then sni_tray activate; else click_tray 1; fi
+}
+
+tray_quit() {
+    if [ "$tray" = sni ]; then
+        sni_tray click 'Brivelo beenden / Fermu Brivelon'
+    else
+        quit_from_tray_menu
+    fi
 }
 
 expect_exit_0() {
@@ -120,6 +135,8 @@ app=$!
 pids+=($app)
 wait_for 20 main_window >/dev/null || fail "no main window: $(cat "$work/run1.log")"
 window=$(main_window)
+[ "$(xdotool getwindowname "$window")" = "$title" ] ||
+    fail "window title '$(xdotool getwindowname "$window")'"
 xdotool windowfocus --sync "$window"
 
 # The first search runs by itself.
@@ -158,28 +175,43 @@ expect_clipboard 'hundo = Hund' F1
 expect_clipboard 'hundo' ctrl+c
 
 # A click on the icon hides the window and shows it again.
-click_tray 1
+wait_tray_icon || fail "no tray icon"
+[ "$tray" = xembed ] || expect_sni_menu "$menu_shown"
+tray_click
 wait_for 20 no_main_window || fail "a click on the tray icon did not hide the window"
-click_tray 1
+[ "$tray" = xembed ] || expect_sni_menu "$menu_hidden"
+tray_click
 wait_for 20 main_window >/dev/null || fail "a click on the tray icon did not show the window"
 window=$(main_window)
 xdotool windowfocus --sync "$window"
 expect_clipboard 'hundo' ctrl+c
 
-quit_from_tray_menu
+if [ "$tray" = sni ]; then
+    # The menu's own items hide and show the window as well.
+    expect_sni_menu "$menu_shown"
+    sni_tray click 'Fenster verbergen / Kaŝu fenestron'
+    wait_for 20 no_main_window || fail "the menu's hide item did not hide the window"
+    expect_sni_menu "$menu_hidden"
+    sni_tray click 'Fenster anzeigen / Vidu fenestron'
+    wait_for 20 main_window >/dev/null || fail "the menu's show item did not show the window"
+    expect_sni_menu "$menu_shown"
+fi
+
+tray_quit
 expect_exit_0 "$app"
 
 echo "== started with --hide"
 "$work/bin/brivelo" --hide >"$work/run2.log" 2>&1 &
 app=$!
 pids+=($app)
-wait_for 20 tray_icon >/dev/null || fail "no tray icon: $(cat "$work/run2.log")"
+wait_tray_icon || fail "no tray icon: $(cat "$work/run2.log")"
+[ "$tray" = xembed ] || expect_sni_menu "$menu_hidden"
 # Long enough for the first search; the window must stay unmapped throughout.
 for _ in $(seq 10); do
     no_main_window || fail "started with --hide, yet a window is shown"
     sleep 0.1
 done
-quit_from_tray_menu
+tray_quit
 expect_exit_0 "$app"
 grep -q 'no status area' "$work/run1.log" "$work/run2.log" &&
     fail "the program did not find the status area"
@@ -213,7 +245,7 @@ for answer in Return Escape; do
         xdotool key F1
         sleep 0.3
         [ "$(clipboard)" = kept ] || fail "F1 with an empty list changed the clipboard"
-        quit_from_tray_menu
+        tray_quit
         expect_exit_0 "$app"
     else
         # Abort: the program ends at once with status 1.

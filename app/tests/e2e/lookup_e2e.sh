@@ -31,13 +31,8 @@ printf '%s\n' 'hundo ;Hund' 'hungara ;ungarisch' 'kato ;Katze' 'kuri ;laufen, re
 printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' 'Hund ;hundo' \
     'Katze ;kato' 'laufen ;kuri' >"$work/Resources/deutsch.txt"
 
+# The session's environment (locale, a private runtime directory) comes with it.
 start_x_session 171 270 "$work"
-
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export LC_ALL=C.UTF-8
-unset LANGUAGE
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 main_window() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null | head -n 1; }
 no_main_window() { [ -z "$(main_window)" ]; }
@@ -60,7 +55,6 @@ hide_by_tray() {
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
     wait_for 20 no_main_window || fail "a click on the tray icon did not hide the window"
 }
-clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
 
 # The window is up and has the focus: the key copies the expected line.
 expect_entry() {
