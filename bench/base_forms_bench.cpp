@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Enter costs on top of a search: the base form of one text, with two generated lists
 // of 500,000 entries each and the German stemmer loaded. Texts of every kind: Esperanto and
 // German inflections, irregular verbs, a headword (no base form), and a word of neither

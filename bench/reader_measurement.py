@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The reader's measurement: words sampled from real running text, looked up as typed and
 as Enter does (brivelo-lookup --base); how often the highlighted entry is the word's base
 form.

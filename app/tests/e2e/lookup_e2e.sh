@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Looking a word up from another program, with the real program under a virtual X server:
 # a word in the primary selection and `brivelo --selection` while Brivelo runs hidden, then
 # `brivelo --search=...`; each time the window comes up on the base form's entry, which F1
