@@ -68,7 +68,6 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         // The window is still being created: the same report as for any handler.
         app.ReportError(error);
-        Fmainform.SettleDictionary();
     }
     QObject::connect(&Fmainform, &TFmainform::Closed, &app, &QCoreApplication::quit);
     if (instance) {

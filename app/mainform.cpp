@@ -24,13 +24,11 @@
 #include "accessible_names.h"
 #include "active_look.h"
 #include "commands.h"
+#include "resources.h"
 #include "result_window.h"
 #include "tray.h"
-
-// Outside any namespace, as the resource system wants it.
-static void InitialiseImages() {
-    Q_INIT_RESOURCE(images);
-}
+#include "version.h"
+#include "window_metrics.h"
 
 namespace brivelo::app {
 
@@ -38,7 +36,6 @@ namespace {
 
 constexpr int kFormWidth = 850;
 constexpr int kFormHeight = 520;
-constexpr int kRowHeight = 22;
 
 const char* const kInstructions[] = {
     "Verwende für die Suche normale deutsche Umlaute und für die Esperanto-Sonderzeichen die "
@@ -54,7 +51,7 @@ const char* const kInstructions[] = {
 
 QFont WindowFont() {
     QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(13);
+    font.setPixelSize(kFontPixelHeight);
     return font;
 }
 
@@ -106,7 +103,7 @@ QWidget* NewPanel(QWidget* parent, const char* name) {
 }
 
 QTableWidget* NewGrid(QWidget* panel, const char* name) {
-    auto* grid = new QTableWidget(6, 1, panel);
+    auto* grid = new QTableWidget(kResultRows, 1, panel);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(1, 1, 400, 134);
     grid->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -125,7 +122,7 @@ QTableWidget* NewGrid(QWidget* panel, const char* name) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setFocusPolicy(Qt::NoFocus);
-    for (int row = 0; row < 6; ++row) {
+    for (int row = 0; row < kResultRows; ++row) {
         auto* item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         grid->setItem(row, 0, item);
@@ -173,8 +170,7 @@ TFmainform::~TFmainform() {
 
 void TFmainform::CreateComponents() {
     setObjectName(QStringLiteral("Fmainform"));
-    setWindowTitle(
-        QStringLiteral("Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
     setFixedSize(kFormWidth, kFormHeight);
     setWindowIcon(QIcon(QStringLiteral(":/images/brivelo.ico")));
 
@@ -252,10 +248,6 @@ void TFmainform::FormCreate(QObject*) {
         dictionary_.LoadInstalled();
 }
 
-void TFmainform::SettleDictionary() {
-    dictionary_.Settle();
-}
-
 void TFmainform::FormShow(QObject*) {
     ShowWords();
 }
@@ -315,11 +307,8 @@ void TFmainform::Paste() {
 }
 
 void TFmainform::CopyEntry(Direction direction) {
-    // Row 2 of the grid shows this very cell (cut short only where it is very long): the
-    // core's bytes are taken so that a long headword is copied whole.
-    const ResultWindow view = dictionary_.View(direction);
-    const std::optional<std::string> line =
-        dictionary_.ClipboardLineFor(direction, view.rows[kCurrentRow]);
+    // The core's bytes, so that a long headword the grid shows cut short is copied whole.
+    const std::optional<std::string> line = dictionary_.ClipboardLineFor(direction);
     if (!line) return;
     QGuiApplication::clipboard()->setText(FromUtf8(*line), QClipboard::Clipboard);
 }
@@ -369,6 +358,7 @@ void TFmainform::SearchWordExit(QObject*) {
     SearchWord->setFocus(Qt::OtherFocusReason);
 }
 
+// Takes no action; the handler stays because the window's design wires MemoEspa to it.
 void TFmainform::MemoEspaChange(QObject*) {}
 
 void TFmainform::WaitSearchTimer(QObject*) {

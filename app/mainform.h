@@ -68,8 +68,6 @@ class TFmainform : public QWidget {
     // Loads both word lists; throws where a file cannot be opened, leaving the lists
     // as far as they got. Start-up runs it right after construction.
     void FormCreate(QObject* sender);
-    // After a failed FormCreate that the user chose to go on from.
-    void SettleDictionary();
 
     void FormShow(QObject* sender);
     void FormResize(QObject* sender);

@@ -16,13 +16,10 @@
 #include <string_view>
 
 #include "mainform.h"
+#include "resources.h"
 #include "tray.h"
 #include "version.h"
-
-// Outside any namespace, as the resource system wants it.
-static void InitialiseImages() {
-    Q_INIT_RESOURCE(images);
-}
+#include "window_metrics.h"
 
 namespace brivelo::app {
 
@@ -102,11 +99,11 @@ void PrepareMainForm(TFmainform& form, bool startHidden) {
                                     form.GroupDeuEsp,   form.MemoEspa,   form.GridDeut};
     for (QWidget* control : fontHeights) {
         QFont font = control->font();
-        font.setPixelSize(13);
+        font.setPixelSize(kFontPixelHeight);
         control->setFont(font);
     }
     for (QTableWidget* grid : {form.GridEspa, form.GridDeut})
-        grid->verticalHeader()->setDefaultSectionSize(22);
+        grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
 }
 
 }  // namespace brivelo::app

@@ -2,6 +2,7 @@
 #include "tray.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -65,6 +66,11 @@ void Tray::SetWindowHidden(bool hidden) {
 }
 
 void Tray::ShowWindow() {
+    // Wayland hands the focus to a client only for a fresh window (or with a token from
+    // a launcher): a window that is already up behind others is mapped afresh instead.
+    if (window_->isVisible() && !window_->isActiveWindow() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        window_->hide();
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();

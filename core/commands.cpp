@@ -66,15 +66,17 @@ bool ConsumesKey(KeyCommand command) {
 }
 
 std::int32_t Navigate(KeyCommand command, std::int32_t cursor, std::int32_t count) {
-    // Bounds are formed in 64 bits: a count of 0 gives -1 and -6, never an overflow.
+    // A page is five entries; a page that would reach past the first or the last entry
+    // (or onto the last one) lands on it. Bounds are formed in 64 bits, never overflowing.
+    constexpr std::int64_t kPageStep = 5;
     const std::int64_t c = cursor;
     const std::int64_t last = std::int64_t{count} - 1;
     std::int64_t next = c;
     switch (command) {
         case KeyCommand::Down: next = c < last ? c + 1 : c; break;
         case KeyCommand::Up: next = c > 0 ? c - 1 : c; break;
-        case KeyCommand::PageDown: next = c < std::int64_t{count} - 6 ? c + 5 : last; break;
-        case KeyCommand::PageUp: next = c > 5 ? c - 5 : 0; break;
+        case KeyCommand::PageDown: next = c + kPageStep < last ? c + kPageStep : last; break;
+        case KeyCommand::PageUp: next = c - kPageStep > 0 ? c - kPageStep : 0; break;
         case KeyCommand::Home:
         case KeyCommand::Escape: next = 0; break;
         case KeyCommand::End: next = last; break;

@@ -34,26 +34,17 @@ void Dictionary::Load(const std::string& deutschPath, const std::string& esperan
     }
     sorter.join();
     if (sortFailure) std::rethrow_exception(sortFailure);
-    countDeut_ = listDeut_.Count();
     if (espaFailure) std::rethrow_exception(espaFailure);
     listEspa_ = std::move(espa);
-    countEspa_ = listEspa_.Count();
 }
 
 void Dictionary::LoadInstalled() {
     Load(DictionaryFilePath("deutsch.txt"), DictionaryFilePath("esperanto.txt"));
 }
 
-void Dictionary::Settle() {
-    if (listDeut_.Empty()) listDeut_.MarkSorted();
-    if (listEspa_.Empty()) listEspa_.MarkSorted();
-}
-
 void Dictionary::Release() {
     listDeut_ = WordList();
     listEspa_ = WordList();
-    countDeut_ = 0;
-    countEspa_ = 0;
 }
 
 void Dictionary::Search(std::string_view typedText) {
@@ -64,8 +55,8 @@ void Dictionary::Search(std::string_view typedText) {
 
 void Dictionary::Apply(KeyCommand command) {
     if (!IsNavigation(command) && command != KeyCommand::Escape) return;
-    indexEspa_ = Navigate(command, indexEspa_, countEspa_);
-    indexDeut_ = Navigate(command, indexDeut_, countDeut_);
+    indexEspa_ = Navigate(command, indexEspa_, CountEspa());
+    indexDeut_ = Navigate(command, indexDeut_, CountDeut());
 }
 
 ResultWindow Dictionary::View(Direction direction) const {
@@ -73,14 +64,14 @@ ResultWindow Dictionary::View(Direction direction) const {
                                             : ComputeResultWindow(listDeut_, indexDeut_);
 }
 
-std::optional<std::string> Dictionary::ClipboardLineFor(Direction direction,
-                                                        std::string_view shownCell) const {
+std::optional<std::string> Dictionary::ClipboardLineFor(Direction direction) const {
     const bool espa = direction == Direction::EspaDeut;
     const WordList& list = espa ? listEspa_ : listDeut_;
     const std::int32_t cursor = espa ? indexEspa_ : indexDeut_;
     // An empty list has no current entry: the clipboard keeps what it holds.
     if (cursor < 0 || cursor >= list.Count()) return std::nullopt;
-    return ClipboardLine(shownCell, TranslationText(list.EntryUnchecked(cursor)));
+    const std::string_view line = list.EntryUnchecked(cursor);
+    return ClipboardLine(CellText(line), TranslationText(line));
 }
 
 }  // namespace brivelo

@@ -25,8 +25,6 @@ class Dictionary {
     void Load(const std::string& deutschPath, const std::string& esperantoPath);
     // The files beside the executable.
     void LoadInstalled();
-    // After a failed load: lists that are empty count as sorted from now on.
-    void Settle();
     void Release();
 
     // The search of a text as typed: x-notation, both look-ups, both cursors clamped.
@@ -35,22 +33,19 @@ class Dictionary {
     void Apply(KeyCommand command);
 
     ResultWindow View(Direction direction) const;
-    // The F1/F2 line for the shown cell, or nothing when the direction's list is empty.
-    std::optional<std::string> ClipboardLineFor(Direction direction,
-                                                std::string_view shownCell) const;
+    // The F1/F2 line of the current entry, or nothing when the direction's list is empty.
+    std::optional<std::string> ClipboardLineFor(Direction direction) const;
 
     const WordList& ListDeut() const { return listDeut_; }
     const WordList& ListEspa() const { return listEspa_; }
-    std::int32_t CountDeut() const { return countDeut_; }
-    std::int32_t CountEspa() const { return countEspa_; }
+    std::int32_t CountDeut() const { return listDeut_.Count(); }
+    std::int32_t CountEspa() const { return listEspa_.Count(); }
     std::int32_t IndexDeut() const { return indexDeut_; }
     std::int32_t IndexEspa() const { return indexEspa_; }
 
   private:
     WordList listDeut_;
     WordList listEspa_;
-    std::int32_t countDeut_ = 0;
-    std::int32_t countEspa_ = 0;
     std::int32_t indexEspa_ = 0;
     std::int32_t indexDeut_ = 0;
 };

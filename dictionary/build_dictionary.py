@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Builds Resources/esperanto.txt and Resources/deutsch.txt from dictionary/source/*.txt.
+"""Builds Resources/esperanto.txt and Resources/deutsch.txt from the dictionary sources.
 
-Every source line is "esperanto-headword ;Deutsch1, Deutsch2". Lines with the same
-Esperanto headword are merged. The German file is the inversion of the Esperanto one,
-so the two directions agree by construction; affixes, endings and the entries listed in
-one-directional.txt are left out of the inversion.
+dictionary/source/*.txt hold Esperanto entries, "esperanto-headword ;Deutsch1, Deutsch2";
+lines with the same headword are merged. The German file is their inversion, so the two
+directions agree by construction; affixes, endings and the entries listed in
+one-directional.txt are left out of it. dictionary/german/*.txt hold German entries
+written per sense ("Gericht ;tribunalo, jugxejo (Justiz); plado (Speise)"): such an entry
+replaces the inverted line of its headword, and each of its Esperanto words gets the
+German word too, so both directions still agree.
+
+A translation text is a list of senses separated by "; ", each a list of words separated
+by ", " with an optional label in parentheses at its end. A German reflexive verb is
+written "sich freuen" in Esperanto entries and stands as "freuen, sich" in the German
+file, so that typing the verb finds it.
 
 Usage: build_dictionary.py [--sort-tool PATH]
 """
@@ -20,12 +28,16 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 SOURCE_DIR = os.path.join(HERE, "source")
+GERMAN_DIR = os.path.join(HERE, "german")
 ONE_DIRECTIONAL = os.path.join(HERE, "one-directional.txt")
 RESOURCES = os.path.join(REPO, "Resources")
 DEFAULT_SORT_TOOL = os.path.join(REPO, "build", "default", "stage", "bin", "brivelo-sort")
 SORT_LOCALE = "de_DE.UTF-8"
 SEPARATOR = " ;"
 MEANING_SEPARATOR = ", "
+SENSE_SEPARATOR = "; "
+REFLEXIVE_PREFIX = "sich "
+REFLEXIVE_SUFFIX = ", sich"
 
 
 class SourceError(Exception):
@@ -54,14 +66,83 @@ def read_annotated_list(path):
     return entries
 
 
-def source_files():
-    return sorted(os.path.join(SOURCE_DIR, name) for name in os.listdir(SOURCE_DIR)
+def text_files(directory):
+    if not os.path.isdir(directory):
+        return []
+    return sorted(os.path.join(directory, name) for name in os.listdir(directory)
                   if name.endswith(".txt"))
 
 
-def read_sources(paths):
-    """Gives {headword: [meanings in first-seen order]} merged over all source files."""
-    merged = {}
+def source_files():
+    return text_files(SOURCE_DIR)
+
+
+def german_files():
+    return text_files(GERMAN_DIR)
+
+
+def split_translation(text):
+    """Gives the senses of a translation text as [(label or None, [words])], unnormalised.
+
+    Raises ValueError when a parenthesis stands anywhere but around a sense's final label.
+    """
+    senses = []
+    for part in text.split(";"):
+        body, label = part.rstrip(), None
+        if body.endswith(")"):
+            opening = body.rfind("(")
+            if opening < 0:
+                raise ValueError(f"\")\" without \"(\" in \"{part.strip()}\"")
+            body, label = body[:opening], body[opening + 1:-1]
+        if "(" in body or ")" in body:
+            raise ValueError(f"parentheses only around a label at the end of a sense: "
+                             f"\"{part.strip()}\"")
+        senses.append((label, body.split(",")))
+    return senses
+
+
+def render_translation(senses):
+    return SENSE_SEPARATOR.join(
+        MEANING_SEPARATOR.join(words) + (f" ({label})" if label else "")
+        for label, words in senses)
+
+
+def words_of(senses):
+    """All words of the senses, each once, in order."""
+    out = []
+    for _, words in senses:
+        out.extend(word for word in words if word not in out)
+    return out
+
+
+def german_headword(word):
+    """"sich freuen" stands in the German file as "freuen, sich"."""
+    if word.startswith(REFLEXIVE_PREFIX) and len(word) > len(REFLEXIVE_PREFIX):
+        return word[len(REFLEXIVE_PREFIX):] + REFLEXIVE_SUFFIX
+    return word
+
+
+def german_reading(headword):
+    """The inverse of german_headword: "freuen, sich" reads "sich freuen"."""
+    if headword.endswith(REFLEXIVE_SUFFIX) and len(headword) > len(REFLEXIVE_SUFFIX):
+        return REFLEXIVE_PREFIX + headword[:-len(REFLEXIVE_SUFFIX)]
+    return headword
+
+
+def add_senses(senses, new):
+    """Merges senses into a headword's list: a label seen before takes the new words."""
+    for label, words in new:
+        target = next((s for l, s in senses if l == label), None)
+        if target is None:
+            target = []
+            senses.append((label, target))
+        target.extend(word for word in words if word not in target)
+
+
+def read_entries(paths):
+    """Gives {headword: [(label, [words])]} merged over the files, and where each headword
+    was first written."""
+    merged, places = {}, {}
     for path in paths:
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
@@ -74,25 +155,70 @@ def read_sources(paths):
                     raise SourceError(f"{where}: expected \"headword ;translation\", got \"{line}\"")
                 if headword != headword.strip():
                     raise SourceError(f"{where}: spaces around the headword \"{headword}\"")
-                meanings = merged.setdefault(headword, [])
-                for meaning in text.split(","):
-                    meaning = " ".join(meaning.split())
-                    if not meaning:
+                # The other direction lists headwords separated by ", " and "; ".
+                bare = headword[:-len(REFLEXIVE_SUFFIX)] \
+                    if headword.endswith(REFLEXIVE_SUFFIX) else headword
+                if any(mark in bare for mark in ",;()"):
+                    raise SourceError(f"{where}: \",\", \";\" or a parenthesis in the headword "
+                                      f"\"{headword}\"")
+                try:
+                    raw = split_translation(text)
+                except ValueError as error:
+                    raise SourceError(f"{where}: {error}") from None
+                senses = []
+                for label, words in raw:
+                    words = [" ".join(word.split()) for word in words]
+                    if not all(words):
                         raise SourceError(f"{where}: empty meaning in \"{line}\"")
-                    if meaning not in meanings:
-                        meanings.append(meaning)
-    return merged
+                    if label is not None:
+                        label = " ".join(label.split())
+                        if not label:
+                            raise SourceError(f"{where}: empty label in \"{line}\"")
+                    add_senses(senses, [(label, words)])
+                add_senses(merged.setdefault(headword, []), senses)
+                places.setdefault(headword, where)
+    return merged, places
+
+
+def read_sources(paths):
+    """Gives the Esperanto entries {headword: [(label, [words])]} merged over all files."""
+    return read_entries(paths)[0]
 
 
 def invert(esperanto, one_directional):
+    """Gives {German headword: [Esperanto words]} from the Esperanto entries."""
     german = {}
-    for headword, meanings in esperanto.items():
+    for headword, senses in esperanto.items():
         if is_affix(headword) or headword in one_directional:
             continue
-        for meaning in meanings:
-            targets = german.setdefault(meaning, [])
+        for meaning in words_of(senses):
+            targets = german.setdefault(german_headword(meaning), [])
             if headword not in targets:
                 targets.append(headword)
+    return german
+
+
+def combine(esperanto, german_entries, german_places, one_directional):
+    """Gives {German headword: senses}: the inversion, with the German entries in place of
+    the lines they rewrite. Adds the German entries' pairs to the Esperanto entries first."""
+    for headword, senses in german_entries.items():
+        where = german_places[headword]
+        for word in words_of(senses):
+            if is_affix(word) or word in one_directional:
+                raise SourceError(f"{where}: \"{headword}\" leads to the one-directional "
+                                  f"entry \"{word}\"")
+            reading = german_reading(headword)
+            if reading not in words_of(esperanto.get(word, [])):
+                add_senses(esperanto.setdefault(word, []), [(None, [reading])])
+    german = {headword: [(None, words)]
+              for headword, words in invert(esperanto, one_directional).items()}
+    for headword, senses in german_entries.items():
+        written = words_of(senses)
+        for word in german[headword][0][1]:
+            if word not in written:
+                raise SourceError(f"{german_places[headword]}: \"{headword}\" lacks "
+                                  f"\"{word}\", which gives \"{german_reading(headword)}\"")
+        german[headword] = senses
     return german
 
 
@@ -141,8 +267,8 @@ def sort_lines(lines, sort_tool):
 
 
 def render(entries, sort_tool):
-    lines = [headword + SEPARATOR + MEANING_SEPARATOR.join(meanings)
-             for headword, meanings in entries.items()]
+    lines = [headword + SEPARATOR + render_translation(senses)
+             for headword, senses in entries.items()]
     return "".join(line + "\n" for line in sort_lines(lines, sort_tool))
 
 
@@ -153,7 +279,8 @@ def build(sort_tool=DEFAULT_SORT_TOOL):
     unknown = sorted(set(one_directional) - set(esperanto))
     if unknown:
         raise SourceError("one-directional.txt names unknown headwords: " + ", ".join(unknown))
-    german = invert(esperanto, one_directional)
+    german_entries, german_places = read_entries(german_files())
+    german = combine(esperanto, german_entries, german_places, one_directional)
     return render(esperanto, sort_tool), render(german, sort_tool)
 
 

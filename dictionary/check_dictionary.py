@@ -2,8 +2,8 @@
 """Checks the shipped dictionary files Resources/esperanto.txt and Resources/deutsch.txt.
 
 Format, duplicate headwords, agreement of the two directions, spelling against Debian's
-Esperanto word list and hunspell's German dictionary, minimum sizes, and that the files
-are what build_dictionary.py makes of dictionary/source. Exits 0 when all holds, 1 on
+Esperanto word lists (wesperanto and hunspell's eo) and hunspell's German dictionary,
+minimum sizes, and that the files are what build_dictionary.py makes of the sources. Exits 0 when all holds, 1 on
 any fault, and SKIP_CODE when the spelling tools are not installed.
 
 Usage: check_dictionary.py [--sort-tool PATH]
@@ -21,11 +21,17 @@ import build_dictionary as build
 SKIP_CODE = 77
 ESPERANTO_WORDS = "/usr/share/dict/esperanto"
 HUNSPELL_DICTIONARY = "de_DE"
+HUNSPELL_ESPERANTO = "eo"
 ALLOW_ESPERANTO = os.path.join(build.HERE, "allow-esperanto.txt")
 ALLOW_GERMAN = os.path.join(build.HERE, "allow-german.txt")
-MIN_ENTRIES = 4000
+# The floor where the dictionary stands now, so that it never shrinks by accident. Raise it
+# as entries are added: the aim is 15,000 headwords each way with on average at least 1.5
+# translations per entry.
+MIN_ENTRIES = 6100
+TARGET_ENTRIES = 15000
+TARGET_TRANSLATIONS_PER_ENTRY = 1.5
 MAX_ALLOWED_ESPERANTO = 0.03
-MAX_ALLOWED_GERMAN = 0.05
+MAX_ALLOWED_GERMAN = 0.03
 SHOWN_PER_RULE = 40
 
 X_NOTATION = {"cx": "ĉ", "gx": "ĝ", "hx": "ĥ", "jx": "ĵ", "sx": "ŝ", "ux": "ŭ",
@@ -65,7 +71,8 @@ def from_x_notation(word):
 
 
 def check_format(name, data, faults):
-    """Gives the file's entries as (headword, [meanings]) after checking its bytes and lines."""
+    """Gives the file's entries as (headword, [(label, [meanings])]) after checking its bytes
+    and lines."""
     rule = f"format of {name}"
     if data.startswith(b"\xef\xbb\xbf"):
         faults.add(rule, "starts with a byte-order mark")
@@ -94,12 +101,22 @@ def check_format(name, data, faults):
         if not sep:
             faults.add(rule, f"{where}: no separator \" ;\"")
             continue
-        meanings = translation.split(build.MEANING_SEPARATOR)
-        if not headword or not translation or any(not m or m != m.strip() for m in meanings):
-            faults.add(rule, f"{where}: empty headword, translation or meaning")
-        if len(set(meanings)) != len(meanings):
+        try:
+            raw = build.split_translation(translation)
+        except ValueError as error:
+            faults.add(rule, f"{where}: {error}")
+            continue
+        senses = [(label.strip() if label is not None else None, [w.strip() for w in words])
+                  for label, words in raw]
+        if not headword or any(not w for _, words in senses for w in words) \
+                or any(label == "" for label, _ in senses):
+            faults.add(rule, f"{where}: empty headword, translation, meaning or label")
+        elif build.render_translation(senses) != translation:
+            faults.add(rule, f"{where}: meanings not separated by \", \", senses by \"; \", "
+                             "or a label not after a single space")
+        if any(len(set(words)) != len(words) for _, words in senses):
             faults.add(rule, f"{where}: a meaning given twice")
-        entries.append((headword, meanings))
+        entries.append((headword, senses))
     return entries
 
 
@@ -127,15 +144,16 @@ def check_agreement(esperanto, german, one_directional, faults):
         if build.is_affix(headword) or headword in one_directional:
             continue
         for meaning in meanings:
-            if headword not in deut.get(meaning, []):
+            if headword not in deut.get(build.german_headword(meaning), []):
                 faults.add(rule, f"esperanto.txt \"{headword}\" gives \"{meaning}\", "
-                                 f"but deutsch.txt has no \"{meaning}\" leading back to it")
+                                 f"but deutsch.txt has no \"{build.german_headword(meaning)}\" "
+                                 "leading back to it")
     for headword, meanings in german:
         for meaning in meanings:
             if build.is_affix(meaning) or meaning in one_directional:
                 faults.add(rule, f"deutsch.txt \"{headword}\" leads to the one-directional "
                                  f"entry \"{meaning}\"")
-            elif headword not in espa.get(meaning, []):
+            elif build.german_reading(headword) not in espa.get(meaning, []):
                 faults.add(rule, f"deutsch.txt \"{headword}\" gives \"{meaning}\", "
                                  f"but esperanto.txt has no \"{meaning}\" leading back to it")
 
@@ -156,7 +174,7 @@ def check_esperanto_spelling(entries, faults):
             continue
         for word in headword.split(" "):
             forms.setdefault(from_x_notation(word), headword)
-    unknown = {form for form in forms if form not in known}
+    unknown = hunspell_unknown(HUNSPELL_ESPERANTO, sorted(f for f in forms if f not in known))
     allowed_x = {from_x_notation(word): word for word in allowed}
     for form in sorted(unknown - set(allowed_x)):
         faults.add("Esperanto spelling", f"\"{form}\" in headword \"{forms[form]}\"")
@@ -164,28 +182,44 @@ def check_esperanto_spelling(entries, faults):
     return len(unknown & set(allowed_x)), len(forms)
 
 
-def hunspell_unknown(words):
-    result = subprocess.run(["hunspell", "-d", HUNSPELL_DICTIONARY, "-i", "utf-8", "-l"],
+def hunspell_unknown(dictionary, words):
+    if not words:
+        return set()
+    result = subprocess.run(["hunspell", "-d", dictionary, "-i", "utf-8", "-l"],
                             input="\n".join(words) + "\n", capture_output=True, text=True,
                             env=dict(os.environ, LC_ALL="C.UTF-8"), check=True)
     return set(result.stdout.split())
 
 
-def check_german_spelling(entries, faults):
-    """Gives (German headwords with an allow-listed word, headwords checked)."""
+def german_words(text):
+    """The words of a German headword or label as hunspell sees them."""
+    return [word.strip(",") for word in text.split(" ") if word.strip(",")]
+
+
+def check_german_spelling(entries, labels, faults):
+    """Gives (German headwords with an allow-listed word, headwords checked). Labels of
+    senses are German text and are checked too."""
     allowed = build.read_annotated_list(ALLOW_GERMAN)
     words = {}
     for headword, _ in entries:
-        for word in headword.split(" "):
-            words.setdefault(word, headword)
-    unknown = hunspell_unknown(sorted(words))
+        for word in german_words(headword):
+            words.setdefault(word, f"headword \"{headword}\"")
+    for label in labels:
+        for word in german_words(label):
+            words.setdefault(word, f"label \"({label})\"")
+    unknown = hunspell_unknown(HUNSPELL_DICTIONARY, sorted(words))
     for word in sorted(unknown - set(allowed)):
         # hunspell reports tokens, which may differ from a word with punctuation around it.
         where = words.get(word, "(a word containing it)")
-        faults.add("German spelling", f"\"{word}\" in headword \"{where}\"")
+        faults.add("German spelling", f"\"{word}\" in {where}")
     check_allow_list("allow-german.txt", allowed, unknown, faults)
     used = unknown & set(allowed)
-    return sum(1 for headword, _ in entries if used & set(headword.split(" "))), len(entries)
+    return (sum(1 for headword, _ in entries if used & set(german_words(headword))),
+            len(entries))
+
+
+def translations_per_entry(entries):
+    return sum(len(meanings) for _, meanings in entries) / max(len(entries), 1)
 
 
 def check_current(texts, sort_tool, faults):
@@ -210,9 +244,11 @@ def missing_tools():
     if not shutil.which("hunspell"):
         return "hunspell is missing (package hunspell)"
     probe = subprocess.run(["hunspell", "-D"], input="", capture_output=True, text=True)
-    if f"/{HUNSPELL_DICTIONARY}\n" not in probe.stderr + probe.stdout + "\n" and \
-            not os.path.exists(f"/usr/share/hunspell/{HUNSPELL_DICTIONARY}.dic"):
-        return f"hunspell dictionary {HUNSPELL_DICTIONARY} is missing (package hunspell-de-de)"
+    for dictionary, package in ((HUNSPELL_DICTIONARY, "hunspell-de-de"),
+                                (HUNSPELL_ESPERANTO, "myspell-eo")):
+        if f"/{dictionary}\n" not in probe.stderr + probe.stdout + "\n" and \
+                not os.path.exists(f"/usr/share/hunspell/{dictionary}.dic"):
+            return f"hunspell dictionary {dictionary} is missing (package {package})"
     try:
         locale.setlocale(locale.LC_COLLATE, build.SORT_LOCALE)
     except locale.Error:
@@ -240,17 +276,24 @@ def main():
         parsed[name] = check_format(name, data, faults)
         check_order(name, data, faults)
         check_duplicates(name, parsed[name], faults)
-    esperanto, german = parsed["esperanto.txt"], parsed["deutsch.txt"]
+    flat = {name: [(headword, build.words_of(senses)) for headword, senses in entries]
+            for name, entries in parsed.items()}
+    esperanto, german = flat["esperanto.txt"], flat["deutsch.txt"]
+    labels = sorted({label for entries in parsed.values() for _, senses in entries
+                     for label, _ in senses if label})
 
     check_agreement(esperanto, german, one_directional, faults)
     allowed_eo, forms_eo = check_esperanto_spelling(esperanto, faults)
-    allowed_de, headwords_de = check_german_spelling(german, faults)
+    allowed_de, headwords_de = check_german_spelling(german, labels, faults)
     check_current(texts, args.sort_tool, faults)
 
     ratio_eo = allowed_eo / max(forms_eo, 1)
     ratio_de = allowed_de / max(headwords_de, 1)
-    print(f"Esperanto headwords: {len(esperanto)}")
-    print(f"German headwords:    {len(german)}")
+    for name, entries in (("Esperanto", esperanto), ("German", german)):
+        print(f"{name + ' headwords:':20} {len(entries)} (target {TARGET_ENTRIES}), "
+              f"{translations_per_entry(entries):.2f} translations per entry "
+              f"(target {TARGET_TRANSLATIONS_PER_ENTRY})")
+    print(f"Labelled senses:     {sum(1 for e in parsed.values() for _, s in e for l, _ in s if l)}")
     print(f"One-directional:     {len(one_directional)} entries plus "
           f"{sum(1 for h, _ in esperanto if build.is_affix(h))} affixes and endings")
     print(f"Allow-listed Esperanto forms:  {allowed_eo} of {forms_eo} ({ratio_eo:.2%})")

@@ -46,7 +46,18 @@ class SourcesTest(unittest.TestCase):
         first = self.write("a.txt", "# comment\nhundo ;Hund\nkato ;Katze\n")
         second = self.write("b.txt", "\nhundo ;Hund, Köter\n")
         self.assertEqual(build.read_sources([first, second]),
-                         {"hundo": ["Hund", "Köter"], "kato": ["Katze"]})
+                         {"hundo": [(None, ["Hund", "Köter"])], "kato": [(None, ["Katze"])]})
+
+    def test_a_reflexive_german_headword_may_end_in_its_comma(self):
+        path = self.write("a.txt", "freuen, sich ;gxoji\n")
+        self.assertEqual(build.read_sources([path]), {"freuen, sich": [(None, ["gxoji"])]})
+
+    def test_senses_with_labels_merge_by_label(self):
+        first = self.write("a.txt", "tero ;Erde (Planet); Erde, Boden (Stoff)\n")
+        second = self.write("b.txt", "tero ;Land (Festland); Erdreich (Stoff)\ntero ;Welt\n")
+        self.assertEqual(build.read_sources([first, second]),
+                         {"tero": [("Planet", ["Erde"]), ("Stoff", ["Erde", "Boden", "Erdreich"]),
+                                   ("Festland", ["Land"]), (None, ["Welt"])]})
 
     def test_malformed_lines_are_rejected_with_their_place(self):
         cases = [
@@ -54,6 +65,12 @@ class SourcesTest(unittest.TestCase):
             ("empty translation", "hundo ;\n", "a.txt:1: expected \"headword ;translation\""),
             ("empty meaning", "hundo ;Hund,,Köter\n", "a.txt:1: empty meaning"),
             ("space before the headword", " hundo ;Hund\n", "a.txt:1: spaces around the headword"),
+            ("empty sense", "tero ;Erde;; Land\n", "a.txt:1: empty meaning"),
+            ("empty label", "tero ;Erde ()\n", "a.txt:1: empty label"),
+            ("parenthesis inside a sense", "tero ;Erde (Planet), Welt\n", "a.txt:1: parentheses only around a label"),
+            ("closing parenthesis alone", "tero ;Erde)\n", "a.txt:1: \")\" without \"(\""),
+            ("comma in the headword", "bone, dankon ;gut, danke\n", "a.txt:1: \",\", \";\" or a parenthesis"),
+            ("parenthesis in the headword", "Zoll (Maß) ;colo\n", "a.txt:1: \",\", \";\" or a parenthesis"),
         ]
         for name, text, message in cases:
             with self.subTest(name):
@@ -63,8 +80,58 @@ class SourcesTest(unittest.TestCase):
                 self.assertIn(message, str(raised.exception))
 
     def test_inversion_leaves_out_affixes_and_one_directional_entries(self):
-        esperanto = {"bona": ["gut"], "bone": ["gut"], "mal~": ["Gegenteil"], "ial": ["aus irgendeinem Grund"]}
+        esperanto = {"bona": [(None, ["gut"])], "bone": [("Adverb", ["gut"])],
+                     "mal~": [(None, ["Gegenteil"])], "ial": [(None, ["aus irgendeinem Grund"])]}
         self.assertEqual(build.invert(esperanto, {"ial": "paraphrase"}), {"gut": ["bona", "bone"]})
+
+    def test_reflexive_verbs_stand_under_their_verb(self):
+        cases = [("sich freuen", "freuen, sich"), ("sich Sorgen machen", "Sorgen machen, sich"),
+                 ("freuen", "freuen"), ("sich", "sich"), ("Sichel", "Sichel")]
+        for reading, headword in cases:
+            with self.subTest(reading):
+                self.assertEqual(build.german_headword(reading), headword)
+                self.assertEqual(build.german_reading(headword), reading)
+        esperanto = {"gxoji": [(None, ["sich freuen"])], "fajrero": [(None, ["Funke"])]}
+        self.assertEqual(build.invert(esperanto, {}),
+                         {"freuen, sich": ["gxoji"], "Funke": ["fajrero"]})
+
+
+class GermanEntriesTest(unittest.TestCase):
+    """German entries written per sense replace the inverted line of their headword."""
+
+    def combine(self, esperanto, german):
+        places = {headword: "german/x.txt:1" for headword in german}
+        return build.combine(esperanto, german, places, {"ial": "paraphrase"})
+
+    def test_german_entry_replaces_the_inverted_line_and_adds_its_pairs(self):
+        esperanto = {"tribunalo": [(None, ["Gericht"])], "plado": [(None, ["Platte", "Gericht"])],
+                     "gxoji": [(None, ["sich freuen"])]}
+        german = {"Gericht": [("Justiz", ["tribunalo", "jugxejo"]), ("Speise", ["plado"])],
+                  "freuen, sich": [(None, ["gxoji", "ravigxi"])]}
+        result = self.combine(esperanto, german)
+        self.assertEqual(result["Gericht"], german["Gericht"])
+        self.assertEqual(result["Platte"], [(None, ["plado"])])
+        self.assertEqual(result["freuen, sich"], [(None, ["gxoji", "ravigxi"])])
+        self.assertEqual(esperanto["jugxejo"], [(None, ["Gericht"])])
+        self.assertEqual(esperanto["ravigxi"], [(None, ["sich freuen"])])
+        self.assertEqual(esperanto["plado"], [(None, ["Platte", "Gericht"])])
+
+    def test_german_entry_errors(self):
+        cases = [
+            ("lacks a word the Esperanto side gives",
+             {"tribunalo": [(None, ["Gericht"])], "plado": [(None, ["Gericht"])]},
+             {"Gericht": [("Justiz", ["tribunalo"])]},
+             "german/x.txt:1: \"Gericht\" lacks \"plado\", which gives \"Gericht\""),
+            ("leads to an affix", {}, {"un-": [(None, ["mal~"])]},
+             "german/x.txt:1: \"un-\" leads to the one-directional entry \"mal~\""),
+            ("leads to a one-directional entry", {"ial": [(None, ["darum"])]},
+             {"darum": [(None, ["ial"])]}, "leads to the one-directional entry \"ial\""),
+        ]
+        for name, esperanto, german, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(build.SourceError) as raised:
+                    self.combine(esperanto, german)
+                self.assertIn(message, str(raised.exception))
 
 
 class FormatTest(unittest.TestCase):
@@ -79,7 +146,15 @@ class FormatTest(unittest.TestCase):
         ("no separator", b"domo Haus\n", {"no separator"}),
         ("letter with diacritic", "ĉevalo ;Pferd\n".encode(), {"not in x-notation"}),
         ("meaning given twice", b"domo ;Haus, Haus\n", {"a meaning given twice"}),
-        ("empty meaning", b"domo ;Haus, , Heim\n", {"empty headword, translation or meaning"}),
+        ("empty meaning", b"domo ;Haus, , Heim\n", {"empty headword, translation, meaning or label"}),
+        ("labelled senses", "Gericht ;tribunalo (Justiz); plado (Speise)\n".encode(), {}),
+        ("meaning twice in one sense only", b"tero ;Erde (Planet); Erde, Boden (Stoff)\n", {}),
+        ("no space after a semicolon", b"tero ;Erde;Land\n", {"not separated by"}),
+        ("no space before a label", b"tero ;Erde(Planet)\n", {"not separated by"}),
+        ("space inside a label", b"tero ;Erde ( Planet)\n", {"not separated by"}),
+        ("label in the middle", b"tero ;Erde (Planet), Welt\n", {"parentheses only around a label"}),
+        ("empty label", b"tero ;Erde ()\n", {"empty headword, translation, meaning or label"}),
+        ("meaning twice in a sense", b"tero ;Erde (Planet); Boden, Boden\n", {"a meaning given twice"}),
     ]
 
     def test_format_rules(self):
@@ -100,8 +175,8 @@ class FormatTest(unittest.TestCase):
 
 class AgreementTest(unittest.TestCase):
     def test_agreeing_files_pass(self):
-        esperanto = [("domo", ["Haus"]), ("mal~", ["Gegenteil"])]
-        german = [("Haus", ["domo"])]
+        esperanto = [("domo", ["Haus"]), ("mal~", ["Gegenteil"]), ("gxoji", ["sich freuen"])]
+        german = [("Haus", ["domo"]), ("freuen, sich", ["gxoji"])]
         self.assertEqual(faults_of(check.check_agreement, esperanto, german, {}), {})
 
     def test_each_direction_needs_its_way_back(self):
@@ -112,6 +187,8 @@ class AgreementTest(unittest.TestCase):
              [("Haus", ["hejmo"]), ("Heim", ["hejmo"])], "esperanto.txt \"domo\" gives \"Haus\""),
             ("German entry leads to an affix", [("mal~", ["un"])], [("un", ["mal~"])],
              "leads to the one-directional entry \"mal~\""),
+            ("reflexive verb not under its verb", [("gxoji", ["sich freuen"])],
+             [("sich freuen", ["gxoji"])], "deutsch.txt has no \"freuen, sich\""),
         ]
         for name, esperanto, german, message in cases:
             with self.subTest(name):
@@ -150,6 +227,36 @@ class OrderTest(unittest.TestCase):
                 found = faults_of(check.check_order, "test.txt", data)
                 self.assertEqual(found.get("order of test.txt", []), expected)
 
+
+class SpellingTest(unittest.TestCase):
+    """Both Esperanto word lists count, and labels are spelt like headwords."""
+
+    def setUp(self):
+        missing = check.missing_tools()
+        if missing:
+            self.skipTest(f"SKIPPED: {missing}")
+        # Empty allow-lists, so that only the fixture decides.
+        for name in ("ALLOW_ESPERANTO", "ALLOW_GERMAN"):
+            self.addCleanup(setattr, check, name, getattr(check, name))
+            setattr(check, name, os.devnull)
+
+    def test_an_esperanto_form_passes_when_either_list_knows_it(self):
+        words = tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt")
+        self.addCleanup(words.close)
+        words.write("kato\n")
+        words.flush()
+        self.addCleanup(setattr, check, "ESPERANTO_WORDS", check.ESPERANTO_WORDS)
+        check.ESPERANTO_WORDS = words.name
+        # "kato" is in the word list, "cxevalo" only in hunspell's eo, "hundozz" in neither.
+        entries = [("kato", ["Katze"]), ("cxevalo", ["Pferd"]), ("hundozz", ["Quatsch"]),
+                   ("mal~", ["un-"])]
+        self.assertEqual(faults_of(check.check_esperanto_spelling, entries),
+                         {"Esperanto spelling": ["\"hundozz\" in headword \"hundozz\""]})
+
+    def test_german_headwords_and_labels_are_checked(self):
+        entries = [("freuen, sich", ["gxoji"]), ("Gericht", ["tribunalo", "plado"])]
+        found = faults_of(check.check_german_spelling, entries, ["Justiz", "Speize"])
+        self.assertEqual(found, {"German spelling": ["\"Speize\" in label \"(Speize)\""]})
 
 if __name__ == "__main__":
     unittest.main()

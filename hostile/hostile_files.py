@@ -3,18 +3,21 @@
 """Damaged and hostile dictionary files, through brivelo-lookup and through the window.
 
 Every row gives either the exact file-open error or a working program, never a crash or a
-hang. Where the program works, the C-locale answers are checked against a model of the
-loading and the dictionary order written out here; in a UTF-8 locale the answers only
+hang. Where the program works, the C-locale answers are checked against the plain model
+of loading and order (tools/tests/rules_model.py); in a UTF-8 locale the answers only
 have to be entries of the file.
 
-    hostile_files.py --lookup PATH [--window PATH]
+    hostile_files.py --lookup PATH [--window PATH [--offscreen]]
+
+The window rows drive the program under X when DISPLAY names a display (run them inside
+the shared X session: hostile/in_x_session.sh hostile_files.py ...), and offscreen
+otherwise.
 
 Large files (a 100 MB line, a million empty lines) are made at test time in a temporary
 folder. The unreadable-file rows run the program as the user nobody and need root.
 """
 
 import argparse
-import bisect
 import fcntl
 import os
 import shutil
@@ -31,84 +34,15 @@ WINDOW = ""
 OFFSCREEN = False
 TIMEOUT = 120
 
-# --- A model of the loading and of the "C" locale order -------------------------------
-
-
-def utf16_to_utf8(data: bytes, big_endian: bool) -> bytes:
-    order = "big" if big_endian else "little"
-    units = [int.from_bytes(data[i:i + 2], order) for i in range(0, len(data) - 1, 2)]
-    out = []
-    i = 0
-    while i < len(units):
-        u = units[i]
-        if 0xD800 <= u < 0xDC00 and i + 1 < len(units) and 0xDC00 <= units[i + 1] < 0xE000:
-            out.append(chr(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00)))
-            i += 2
-            continue
-        out.append("?" if 0xD800 <= u < 0xE000 else chr(u))
-        i += 1
-    return "".join(out).encode("utf-8")
+# The plain model of loading, order, look-up and cells is shared with the lookup tool's
+# test; the "C" locale answers are checked against its byte-wise form.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "tests"))
+from rules_model import (c_entry_key, c_find_entry, c_key, cell, decode_file,  # noqa: E402
+                         split_lines, translation, x_notation)
 
 
 def entries_of(data: bytes) -> list:
-    if data.startswith(b"\xff\xfe"):
-        data = utf16_to_utf8(data[2:], False)
-    elif data.startswith(b"\xfe\xff"):
-        data = utf16_to_utf8(data[2:], True)
-    elif data.startswith(b"\xef\xbb\xbf"):
-        data = data[3:]
-    lines, start = [], 0
-    while start < len(data):
-        cr, lf = data.find(b"\r", start), data.find(b"\n", start)
-        ends = [p for p in (cr, lf) if p >= 0]
-        if not ends:
-            lines.append(data[start:])
-            break
-        end = min(ends)
-        lines.append(data[start:end])
-        start = end + (2 if data[end:end + 2] == b"\r\n" else 1)
-    return lines
-
-
-def c_key(text: bytes) -> bytes:
-    # In "C" only a to z are upper-cased, a NUL is read as a space, bytes compare unsigned.
-    return text.upper().replace(b"\0", b" ")
-
-
-def headword(line: bytes) -> bytes:
-    p = line.find(b" ;")
-    return line if p < 0 else line[:p]
-
-
-def entry_key(line: bytes) -> tuple:
-    """Headwords decide the order; whole lines break a tie."""
-    return c_key(headword(line)), c_key(line)
-
-
-def c_find(entries: list, text: bytes) -> int:
-    """The first of the sorted entries whose headword does not sort before the text."""
-    return bisect.bisect_left([c_key(headword(line)) for line in entries], c_key(text))
-
-
-X_NOTATION = [("\u0109", b"cx"), ("\u0108", b"Cx"), ("\u011d", b"gx"), ("\u011c", b"Gx"),
-              ("\u0125", b"hx"), ("\u0124", b"Hx"), ("\u0135", b"jx"), ("\u0134", b"Jx"),
-              ("\u015d", b"sx"), ("\u015c", b"Sx"), ("\u016d", b"ux"), ("\u016c", b"Ux")]
-
-
-def x_notation(text: bytes) -> bytes:
-    for letter, replacement in X_NOTATION:
-        text = text.replace(letter.encode(), replacement)
-    return text
-
-
-def cell(line: bytes) -> bytes:
-    p = line.find(b" ;")
-    return line if p < 0 else line[:p + 1]
-
-
-def translation(line: bytes) -> bytes:
-    p = line.find(b" ;")
-    return b"" if p < 0 else line[p + 2:]
+    return split_lines(decode_file(data))
 
 
 def direction_block(title: bytes, lines: list, cursor: int) -> bytes:
@@ -129,7 +63,7 @@ class Model:
         for data in (esperanto, deutsch):
             lines = entries_of(data)
             # Equal keys may stand in any order; the rows compare keys, not bytes, below.
-            lines.sort(key=entry_key)
+            lines.sort(key=c_entry_key)
             self.sides.append(lines)
 
     def answer_keys(self, typed: bytes) -> list:
@@ -137,7 +71,7 @@ class Model:
         text = x_notation(typed)
         result = []
         for lines in self.sides:
-            cursor = min(c_find(lines, text), len(lines) - 1)
+            cursor = min(c_find_entry(lines, text), len(lines) - 1)
             rows = [c_key(cell(lines[cursor - 2 + r]))
                     if lines and 0 <= cursor - 2 + r < len(lines) else b"" for r in range(6)]
             shown = c_key(translation(lines[cursor])) if lines else b""
@@ -450,25 +384,14 @@ def poll(seconds: float, probe: Callable):
 
 
 class XSession:
-    """A virtual X server for the window rows; the keys go in with xdotool, the
-    clipboard comes out with xclip."""
+    """The X display of the shared session (scripts/x_session.sh, through
+    hostile/in_x_session.sh); the keys go in with xdotool, the clipboard comes out with
+    xclip."""
 
-    TOOLS = ("Xvfb", "xdotool", "xclip")
+    TOOLS = ("xdotool", "xclip")
 
     def __init__(self):
-        self.tmp = tempfile.mkdtemp(prefix="brivelo-hostile-x-")
-        display = next(n for n in range(300, 400)
-                       if not os.path.exists(f"/tmp/.X{n}-lock")
-                       and not os.path.exists(f"/tmp/.X11-unix/X{n}"))
-        self.display = f":{display}"
-        self.server = subprocess.Popen(
-            # No reset when the last program leaves, or the next one finds no server.
-            ["Xvfb", self.display, "-screen", "0", "1280x800x24", "-noreset", "-nolisten",
-             "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not poll(20, lambda: self.run("xdotool", "getdisplaygeometry").returncode == 0):
-            self.close()
-            raise RuntimeError("Xvfb did not start")
+        self.display = os.environ["DISPLAY"]
 
     def run(self, *command, input=None):
         env = dict(os.environ, DISPLAY=self.display)
@@ -481,14 +404,9 @@ class XSession:
     def clipboard(self) -> bytes:
         return self.run("xclip", "-selection", "clipboard", "-o").stdout
 
-    def close(self) -> None:
-        self.server.terminate()
-        self.server.wait(timeout=30)
-        shutil.rmtree(self.tmp, ignore_errors=True)
-
 
 def usable_x_tools() -> bool:
-    return all(shutil.which(tool) for tool in XSession.TOOLS)
+    return bool(os.environ.get("DISPLAY")) and all(shutil.which(tool) for tool in XSession.TOOLS)
 
 
 def clipboard_line(lines: list, typed: bytes) -> Optional[set]:
@@ -496,11 +414,11 @@ def clipboard_line(lines: list, typed: bytes) -> Optional[set]:
     the one the look-up lands on; None where the clipboard cannot carry it as it is."""
     if not lines:
         return set()
-    lines = sorted(lines, key=entry_key)
-    cursor = min(c_find(lines, x_notation(typed)), len(lines) - 1)
+    lines = sorted(lines, key=c_entry_key)
+    cursor = min(c_find_entry(lines, x_notation(typed)), len(lines) - 1)
     choices = set()
     for line in lines:
-        if entry_key(line) != entry_key(lines[cursor]):
+        if c_entry_key(line) != c_entry_key(lines[cursor]):
             continue
         text = cell(line) + b"= " + translation(line)
         if len(text) > 1 << 16 or b"\0" in text:
@@ -525,11 +443,6 @@ class WindowProgram(unittest.TestCase):
     def setUpClass(cls):
         if WINDOW and not OFFSCREEN and usable_x_tools():
             cls.session = XSession()
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.session:
-            cls.session.close()
 
     def run_row(self, case: Case, locale: str) -> None:
         if not WINDOW:

@@ -11,6 +11,7 @@
 #   clipboard                   the clipboard's text
 #   expect_clipboard TEXT KEY...  presses the keys until the clipboard holds TEXT
 #   sway_windows                one line per mapped window: focused 1 or 0, a tab, its title
+#   sway_focused_pid            the process id of the window with the keyboard focus
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
@@ -82,6 +83,17 @@ import json, sys
 def walk(node):
     if node.get("type") in ("con", "floating_con") and node.get("pid") and node.get("visible"):
         print("%d\t%s" % (node.get("focused", False), node.get("name")))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+
+sway_focused_pid() {
+    swaymsg -t get_tree | "$system_python" -c '
+import json, sys
+def walk(node):
+    if node.get("focused") and node.get("pid"):
+        print(node["pid"])
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))'

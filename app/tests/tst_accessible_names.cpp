@@ -14,6 +14,7 @@
 #include "fixture.h"
 #include "mainform.h"
 #include "startup.h"
+#include "version.h"
 
 using brivelo::app::TFmainform;
 
@@ -66,9 +67,7 @@ class TestAccessibleNames : public QObject {
         const QString espaDeut = QStringLiteral("Esperanto/Esperanta => Deutsch/Germana");
         const QString deutEspa = QStringLiteral("Deutsch/Germana => Esperanto/Esperanta");
         const QString question = QStringLiteral("Welches Wort suchst du? / Kiun vorton vi serĉas?");
-        QTest::newRow("window")
-            << "Fmainform"
-            << "Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro";
+        QTest::newRow("window") << "Fmainform" << QString::fromUtf8(brivelo::app::kWindowTitle);
         QTest::newRow("instructions") << "MemoAnleitung"
                                       << "Anleitung / Instrukcioj";
         QTest::newRow("question") << "LabelFrage" << question;

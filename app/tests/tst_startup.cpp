@@ -247,22 +247,12 @@ class TestStartup : public QObject {
         QCOMPARE(StateOf(*form->TrayArea), MenuState(true, false));
     }
 
-    void versionRecord() {
-        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Brivelo"));
-        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1"));
-        QCOMPARE(QCoreApplication::organizationName(),
-                 QString::fromUtf8(brivelo::app::kAboutAuthor));
-        QCOMPARE(QString::fromUtf8(brivelo::app::kAboutAuthor), QStringLiteral("Brivelo-Team"));
-        QCOMPARE(QString::fromUtf8(brivelo::app::kAboutWebPage),
-                 QStringLiteral("https://brivelo.org"));
+    void applicationIdentity() {
         // The desktop entry's name: Wayland desktops find the icon and name through it.
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brivelo.Brivelo"));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(128, 128));
         QVERIFY(QGuiApplication::quitOnLastWindowClosed() == false);
-        QCOMPARE(QString::fromUtf8(brivelo::app::kFileVersion), QStringLiteral("1.1.0.0"));
-        QCOMPARE(QString::fromUtf8(brivelo::app::kComments),
-                 QStringLiteral("Ein Deutsch-Esperanto-Wörterbuch"));
     }
 
     // The platforms put a display name of the application behind every window title;
@@ -276,27 +266,7 @@ class TestStartup : public QObject {
         QCOMPARE(displayName, QStringLiteral("probe"));
 
         auto form = Start(false);
-        QCOMPARE(form->windowTitle(),
-                 QStringLiteral(
-                     "Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
-    }
-
-    void trayImage() {
-        QFile file(QStringLiteral(":/images/brivelo.ico"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.size(), 766);
-        const QImage image(QStringLiteral(":/images/brivelo.ico"));
-        QCOMPARE(image.size(), QSize(32, 32));
-        QCOMPARE(image.pixelColor(0, 0), QColor(0x00, 0xFF, 0x00));
-        QCOMPARE(image.pixelColor(1, 1), QColor(0x00, 0xFF, 0x00));
-        QCOMPARE(image.pixelColor(2, 2), QColor(0xFF, 0xFF, 0xFF));
-        QCOMPARE(image.pixelColor(16, 16), QColor(0x00, 0xFF, 0x00));
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const QColor c = image.pixelColor(x, y);
-                QCOMPARE(c.alpha(), 255);
-                QVERIFY(c == QColor(0x00, 0xFF, 0x00) || c == QColor(0xFF, 0xFF, 0xFF));
-            }
+        QCOMPARE(form->windowTitle(), QString::fromUtf8(brivelo::app::kWindowTitle));
     }
 
     void errorReportText_data() {

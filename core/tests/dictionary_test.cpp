@@ -36,13 +36,13 @@ TEST_F(DictionaryTest, SearchesBothDirectionsAndCopiesTheCurrentEntry) {
     const ResultWindow espa = d.View(Direction::EspaDeut);
     EXPECT_EQ(espa.rows[2], "sxati ");
     EXPECT_EQ(espa.translation, "mögen, schätzen");
-    EXPECT_EQ(d.ClipboardLineFor(Direction::EspaDeut, espa.rows[2]), "sxati = mögen, schätzen");
+    EXPECT_EQ(d.ClipboardLineFor(Direction::EspaDeut), "sxati = mögen, schätzen");
 
     d.Apply(KeyCommand::Up);
     EXPECT_EQ(d.IndexEspa(), 1);
     const ResultWindow deut = d.View(Direction::DeutEspa);
     EXPECT_EQ(deut.rows[2], "Hund ");
-    EXPECT_EQ(d.ClipboardLineFor(Direction::DeutEspa, deut.rows[2]), "Hund = hundo");
+    EXPECT_EQ(d.ClipboardLineFor(Direction::DeutEspa), "Hund = hundo");
     d.Apply(KeyCommand::Copy);
     EXPECT_EQ(d.IndexEspa(), 1);
     d.Apply(KeyCommand::Escape);
@@ -81,18 +81,17 @@ TEST_F(DictionaryTest, EmptyDirectionRaisesNothing) {
     Dictionary d;
     EXPECT_THROW(d.Load(Write("deutsch.txt", "b ;x\na ;y\n"), Missing("esperanto.txt")),
                  FileOpenError);
-    d.Settle();
     d.Search("a");
     EXPECT_EQ(d.IndexEspa(), -1);
     EXPECT_EQ(d.IndexDeut(), 0);
     const ResultWindow espa = d.View(Direction::EspaDeut);
     for (std::string_view row : espa.rows) EXPECT_EQ(row, "");
     EXPECT_EQ(espa.translation, "");
-    EXPECT_EQ(d.ClipboardLineFor(Direction::EspaDeut, ""), std::nullopt);
-    EXPECT_EQ(d.ClipboardLineFor(Direction::DeutEspa, "a "), "a = y");
+    EXPECT_EQ(d.ClipboardLineFor(Direction::EspaDeut), std::nullopt);
+    EXPECT_EQ(d.ClipboardLineFor(Direction::DeutEspa), "a = y");
     d.Apply(KeyCommand::Home);
     EXPECT_EQ(d.IndexEspa(), 0);
-    EXPECT_EQ(d.ClipboardLineFor(Direction::EspaDeut, ""), std::nullopt);
+    EXPECT_EQ(d.ClipboardLineFor(Direction::EspaDeut), std::nullopt);
     d.Apply(KeyCommand::End);
     EXPECT_EQ(d.IndexEspa(), -1);
     EXPECT_EQ(d.IndexDeut(), 1);

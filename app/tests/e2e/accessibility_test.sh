@@ -57,9 +57,10 @@ readonly espa_deut='Esperanto/Esperanta => Deutsch/Germana'
 readonly deut_espa='Deutsch/Germana => Esperanto/Esperanta'
 readonly question='Welches Wort suchst du? / Kiun vorton vi serĉas?'
 tab=$'\t'
+: "${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}"
 echo "== every control named"
 for line in \
-    "filler${tab}Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro${tab}" \
+    "filler${tab}${BRIVELO_WINDOW_TITLE}${tab}" \
     "label${tab}${question}${tab}" \
     "text${tab}${question}${tab}Eingabetaste: Grundform suchen / Enigklavo: serĉi la bazan formon" \
     "text${tab}Anleitung / Instrukcioj${tab}" \

@@ -42,7 +42,7 @@ start_x_session 70 170 "$work" "$tray"
 # A German layout, so that capitals with umlauts are typed as a German keyboard does.
 setxkbmap de
 
-readonly title='Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro'
+readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
 main_window() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null | head -n 1; }
 no_main_window() { [ -z "$(main_window)" ]; }
 

@@ -39,7 +39,7 @@ start_wayland_session "$work"
 start_session_bus "$work"
 start_sni_watcher "$work"
 
-readonly title='Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro'
+readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
 window_focused() { [ "$(sway_windows)" = "1"$'\t'"$title" ]; }
 no_window() { [ -z "$(sway_windows)" ]; }
 

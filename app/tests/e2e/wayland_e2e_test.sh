@@ -40,7 +40,7 @@ start_wayland_session "$work"
 start_session_bus "$work"
 start_sni_watcher "$work"
 
-readonly title='Brivelo 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro'
+readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
 readonly show_item='Fenster anzeigen / Vidu fenestron'
 readonly hide_item='Fenster verbergen / Kaŝu fenestron'
 readonly about_item='Über Brivelo / Pri Brivelo'
@@ -69,6 +69,9 @@ echo "== shown: title, typing, keys, clipboard"
 app=$!
 pids+=($app)
 wait_for 20 window_focused || fail "no focused window titled '$title': $(sway_windows) $(cat "$work/run1.log")"
+# The desktop finds the program's name and icon through its desktop entry's name.
+swaymsg -t get_tree | grep -q '"app_id": "org.brivelo.Brivelo"' ||
+    fail "the window's app_id is not org.brivelo.Brivelo"
 
 # A compositor takes a clipboard offer only after a real key event: type first.
 type_text 'kato'
@@ -139,6 +142,24 @@ wait_for 20 window_focused || fail "a later start did not bring the window up: $
 expect_menu "$menu_shown"
 type_text 'domo'
 expect_clipboard 'domo = Haus' F1
+
+echo "== a later start brings the window up from behind another"
+# Another Brivelo with a session of its own takes the focus.
+mkdir -m 700 "$work/other-runtime"
+XDG_RUNTIME_DIR=$work/other-runtime "$work/bin/brivelo" >"$work/other.log" 2>&1 &
+other=$!
+pids+=($other)
+focused_is() { [ "$(sway_focused_pid)" = "$1" ]; }
+wait_for 20 focused_is "$other" || fail "the other window did not take the focus: $(sway_focused_pid)"
+status=0
+timeout 20 "$work/bin/brivelo" >"$work/later.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "a later start ended with status $status: $(cat "$work/later.log")"
+wait_for 20 focused_is "$app" || fail "a later start left the focus with $(sway_focused_pid), not $app"
+kill "$other"
+wait "$other" 2>/dev/null || true
+expect_menu "$menu_shown"
+expect_clipboard 'domo = Haus' F1
+
 sni_tray click "$quit_item"
 expect_exit_0 "$app"
 grep -q 'no status area' "$work/run1.log" "$work/run2.log" &&
