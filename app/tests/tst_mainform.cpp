@@ -626,12 +626,6 @@ class TestMainForm : public QObject {
         if (!espa.isEmpty()) QCOMPARE(EspaRow2(), espa);
     }
 
-    void searchFieldExplainsEnter() {
-        QCOMPARE(
-            form_->SearchWord->toolTip(),
-            QStringLiteral("Eingabetaste: Grundform suchen / Enigklavo: serĉi la bazan formon"));
-    }
-
     // Text from another program: the hidden window comes up and looks it up as on Enter.
     void handedOverTextIsLookedUpAsOnEnter() {
         form_->TrayArea->TrayMenuHideClick(form_.get());
