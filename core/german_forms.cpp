@@ -125,6 +125,46 @@ constexpr FunctionWord kFunctionWords[] = {
     {"unters", "unter"},    {"vors", "vor"},
 };
 
+// Weak verb forms that keep their prefix, which the stemmer takes off (verdeckt -> decken):
+// the participle with ge- after a separable prefix (angezeigt -> anzeigen), a form in -t
+// after an inseparable one (verdeckt -> verdecken, verwendet -> verwenden), verbs in -ieren
+// (deaktiviert -> deaktivieren); each also declined (angezeigte). And a present participle
+// declined as an adjective: entsprechenden -> entsprechend.
+void AddWeakVerbForms(std::vector<std::string>& out, std::string_view lower) {
+    static constexpr std::string_view kSeparable[] = {
+        "zusammen", "zurück", "wieder", "durch", "unter", "nach", "fest", "fort", "über",
+        "auf",      "aus",    "bei",    "ein",   "her",   "hin",  "los",  "mit",  "vor",
+        "weg",      "dar",    "ab",     "an",    "um",    "zu",   ""};
+    static constexpr std::string_view kInseparable[] = {"miss", "ent", "emp", "zer",
+                                                        "ver",  "be",  "er"};
+    static constexpr std::string_view kDeclension[] = {"en", "em", "er", "es", "e", ""};
+    for (const std::string_view declension : kDeclension) {
+        if (!lower.ends_with(declension)) continue;
+        const std::string_view form = lower.substr(0, lower.size() - declension.size());
+        if (form.ends_with("end") && form.size() > 5 && !declension.empty()) {
+            out.emplace_back(form);
+            continue;
+        }
+        if (!form.ends_with('t') || form.size() < 4) continue;
+        std::string_view body = form.substr(0, form.size() - 1);
+        if (body.ends_with("e") && (body.ends_with("de") || body.ends_with("te")))
+            body.remove_suffix(1);  // verwendet, gerettet
+        if (body.ends_with("ier")) {
+            out.push_back(std::string(body) + "en");
+            continue;
+        }
+        for (const std::string_view prefix : kSeparable) {
+            const std::string ge = std::string(prefix) + "ge";
+            if (body.size() > ge.size() + 1 && body.starts_with(ge))
+                out.push_back(std::string(prefix) + std::string(body.substr(ge.size())) + "en");
+        }
+        for (const std::string_view prefix : kInseparable) {
+            if (body.size() > prefix.size() + 2 && body.starts_with(prefix))
+                out.push_back(std::string(body) + "en");
+        }
+    }
+}
+
 void AddUnique(std::vector<std::string>& out, std::string text, std::string_view word) {
     if (text.empty() || text == word) return;
     for (const std::string& c : out)
@@ -156,6 +196,9 @@ std::vector<std::string> GermanForms::Candidates(std::string_view word) const {
     const std::optional<std::string> verb = IrregularVerbInfinitive(lower);
     const bool noun = StartsWithCapital(word);
     if (verb && !noun) AddUnique(out, *verb, word);
+    std::vector<std::string> weak;
+    if (!noun) AddWeakVerbForms(weak, lower);
+    for (std::string& form : weak) AddUnique(out, std::move(form), word);
 
     for (const std::string& stem :
          hunspell_->stem(latin1_ ? Utf8ToLatin1(word) : std::string(word)))
