@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,20 @@ int main(int argc, char** argv) {
 
     const bool StartHidden = HasHideOption(args);
     const bool ShowMainForm = !StartHidden;
+    // With hide nothing is looked up: the window stays as it is.
+    const std::optional<LookUpRequest> lookUp = StartHidden ? std::nullopt : LookUpOption(args);
+    auto lookUpText = [&lookUp] {
+        return lookUp->selection ? SelectedText() : QString::fromStdString(lookUp->text);
+    };
 
-    // One instance per user session: a later start brings the running window up and
-    // ends; a later start with hide changes nothing.
+    // One instance per user session: a later start brings the running window up (and
+    // hands over what to look up) and ends; a later start with hide changes nothing.
     std::unique_ptr<SingleInstance> instance;
     try {
         instance = std::make_unique<SingleInstance>(SingleInstance::DefaultDirectory());
         if (!instance->Claim()) {
-            if (StartHidden || instance->SendShow()) return 0;
+            if (StartHidden) return 0;
+            if (lookUp ? instance->SendSearch(lookUpText()) : instance->SendShow()) return 0;
             std::fputs("Brivelo: the running instance does not answer.\n", stderr);
             return 1;
         }
@@ -63,11 +70,18 @@ int main(int argc, char** argv) {
         app.ReportError(error);
     }
     QObject::connect(&Fmainform, &TFmainform::Closed, &app, &QCoreApplication::quit);
-    if (instance)
+    if (instance) {
         QObject::connect(
             instance.get(), &SingleInstance::ShowRequested, Fmainform.TrayArea,
             [&Fmainform, &instance] { Fmainform.TrayArea->TrayMenuShowClick(instance.get()); });
+        QObject::connect(instance.get(), &SingleInstance::SearchRequested, &Fmainform,
+                         &TFmainform::LookUpHandedOver);
+    }
     PrepareMainForm(Fmainform, StartHidden);
+    // The first start looks the text up itself once the event loop runs.
+    if (lookUp)
+        QTimer::singleShot(0, &Fmainform,
+                           [&Fmainform, text = lookUpText()] { Fmainform.LookUpHandedOver(text); });
 
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     if (!trayAvailable)

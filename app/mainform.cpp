@@ -186,6 +186,8 @@ void TFmainform::CreateComponents() {
     SearchWord->setGeometry(435, 120, 408, 35);
     SearchWord->setFont(WindowFont());
     SearchWord->setMaxLength(std::numeric_limits<int>::max());
+    SearchWord->setToolTip(
+        QStringLiteral("Eingabetaste: Grundform suchen / Enigklavo: serĉi la bazan formon"));
 
     QWidget* content = nullptr;
     GroupEspDeu =
@@ -227,6 +229,8 @@ void TFmainform::CreateComponents() {
     NameControls(*this);
 
     connect(SearchWord, &QLineEdit::textChanged, this, [this] { SearchWordChange(SearchWord); });
+    // Qt reports Enter and keypad Enter alike as returnPressed.
+    connect(SearchWord, &QLineEdit::returnPressed, this, [this] { SearchWordReturn(SearchWord); });
     connect(MemoEspa, &QPlainTextEdit::textChanged, this, [this] { MemoEspaChange(MemoEspa); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now == SearchWord) SearchWordEnter(SearchWord);
@@ -319,6 +323,30 @@ void TFmainform::FormClose(QObject*) {
 void TFmainform::SearchWordChange(QObject*) {
     WaitSearch->stop();
     WaitSearch->start();
+}
+
+void TFmainform::SearchWordReturn(QObject*) {
+    if (released_) return;
+    const QByteArray typed = SearchWord->text().toUtf8();
+    const std::string_view text(typed.constData(), static_cast<std::size_t>(typed.size()));
+    const std::optional<std::string> base =
+        Forms().Of(dictionary_.ListEspa(), dictionary_.ListDeut(), text);
+    // The new text restarts the pause; the search below switches it off again.
+    if (base) SearchWord->setText(FromUtf8(*base));
+    WaitSearchTimer(SearchWord);
+}
+
+void TFmainform::LookUpHandedOver(const QString& text) {
+    if (released_) return;
+    TrayArea->TrayMenuShowClick(this);
+    SearchWord->setFocus(Qt::OtherFocusReason);
+    SearchWord->setText(FromUtf8(HandedOverSearchText(text.toStdString())));
+    SearchWordReturn(this);
+}
+
+const BaseForms& TFmainform::Forms() {
+    if (!baseForms_) baseForms_ = std::make_unique<BaseForms>();
+    return *baseForms_;
 }
 
 void TFmainform::SearchWordEnter(QObject*) {

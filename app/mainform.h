@@ -6,6 +6,8 @@
 // How a keystroke travels: SearchWord changes -> WaitSearch restarts (300 ms) -> its
 // tick hands the text to the core's search, which sets both cursors -> ShowWords asks
 // the core for each direction's result window and writes it into the grids and memos.
+// Enter cuts the pause short: the text becomes its base form, where it has one, and the
+// search runs at once. A text handed over by another program takes the same road.
 // Keys go first through FormKeyDown (an application-wide event filter previews them):
 // the core names the command, the window carries it out on the widgets and the
 // clipboard. The window decides nothing about what the dictionary shows.
@@ -14,9 +16,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "base_forms.h"
 #include "dictionary.h"
 
 class QGroupBox;
@@ -71,12 +75,18 @@ class TFmainform : public QWidget {
     void FormKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
     void FormClose(QObject* sender);
     void SearchWordChange(QObject* sender);
+    // Enter or keypad Enter in the search field.
+    void SearchWordReturn(QObject* sender);
     void SearchWordEnter(QObject* sender);
     void SearchWordExit(QObject* sender);
     void MemoEspaChange(QObject* sender);
     void WaitSearchTimer(QObject* sender);
 
     void ShowWords();
+
+    // A text from another program (brivelo --search, --selection): the window comes up,
+    // the text goes into the search field as a paste does, and is looked up as on Enter.
+    void LookUpHandedOver(const QString& text);
 
     const Dictionary& Words() const { return dictionary_; }
 
@@ -97,7 +107,11 @@ class TFmainform : public QWidget {
     void Paste();
     bool PreviewKey(QObject* watched, QEvent* event);
 
+    const BaseForms& Forms();
+
     Dictionary dictionary_;
+    // Made on the first Enter: reading the German stemmer's files need not delay start-up.
+    std::unique_ptr<BaseForms> baseForms_;
     std::optional<DictionaryPaths> paths_;
     bool placed_ = false;
     bool released_ = false;

@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ namespace brivelo::app {
 namespace {
 
 constexpr qsizetype kShowWordLength = sizeof(SingleInstance::kShowWord) - 1;
+constexpr qsizetype kSearchWordLength = sizeof(SingleInstance::kSearchWord) - 1;
+// The longest message there is; one byte more shows a message to be something else.
+constexpr qsizetype kMaxMessageLength = kSearchWordLength + SingleInstance::kMaxSearchBytes;
 // A peer that says nothing is not kept for ever.
 constexpr int kPeerTimeoutMs = 2000;
 constexpr int kRetryMs = 50;
@@ -100,12 +104,28 @@ bool SingleInstance::Claim() {
 }
 
 bool SingleInstance::SendShow(int timeoutMs) const {
+    return Send(QByteArray(kShowWord, kShowWordLength), timeoutMs);
+}
+
+bool SingleInstance::SendSearch(const QString& text, int timeoutMs) const {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > kMaxSearchBytes) {
+        qsizetype end = kMaxSearchBytes;
+        // Back to the first byte of a character: continuation bytes are 10xxxxxx.
+        while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+        bytes.truncate(end);
+    }
+    return Send(QByteArray(kSearchWord, kSearchWordLength) + bytes, timeoutMs);
+}
+
+bool SingleInstance::Send(const QByteArray& message, int timeoutMs) const {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         QLocalSocket socket;
         socket.connectToServer(SocketPath());
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            socket.write(kShowWord, kShowWordLength);
+            socket.write(message);
+            socket.waitForBytesWritten(int(deadline.remainingTime()));
             socket.disconnectFromServer();
             return socket.state() == QLocalSocket::UnconnectedState ||
                    socket.waitForDisconnected(int(deadline.remainingTime()));
@@ -117,11 +137,11 @@ bool SingleInstance::SendShow(int timeoutMs) const {
 
 void SingleInstance::AcceptConnections() {
     while (QLocalSocket* peer = server_->nextPendingConnection()) {
-        // One byte more than the word is enough to know it is something else.
+        // One byte more than the longest message is enough to know it is something else.
         auto received = std::make_shared<QByteArray>();
         auto take = [peer, received] {
-            received->append(peer->read(kShowWordLength + 1 - received->size()));
-            return received->size() <= kShowWordLength;
+            received->append(peer->read(kMaxMessageLength + 1 - received->size()));
+            return received->size() <= kMaxMessageLength;
         };
         auto reject = [peer] {
             peer->disconnect();  // whatever it sent is ignored
@@ -131,16 +151,29 @@ void SingleInstance::AcceptConnections() {
         connect(peer, &QLocalSocket::readyRead, peer, [take, reject] {
             if (!take()) reject();
         });
-        // The word counts once the peer has closed after it, and only then.
+        // A message counts once the peer has closed after it, and only then.
         connect(peer, &QLocalSocket::disconnected, this, [this, peer, received, take] {
-            take();
+            const bool whole = take();
             peer->deleteLater();
-            if (*received == QByteArray(kShowWord)) emit ShowRequested();
+            if (whole) Interpret(*received);
         });
         QTimer::singleShot(kPeerTimeoutMs, peer, reject);
         // Bytes that came with the connection raise no readyRead of their own.
         if (peer->bytesAvailable() > 0 && !take()) reject();
     }
+}
+
+void SingleInstance::Interpret(const QByteArray& message) {
+    if (message == QByteArray(kShowWord)) {
+        emit ShowRequested();
+        return;
+    }
+    if (!message.startsWith(kSearchWord)) return;
+    // Only text that is UTF-8 throughout is looked up.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(message.sliced(kSearchWordLength));
+    if (decoder.hasError()) return;
+    emit SearchRequested(text);
 }
 
 }  // namespace brivelo::app

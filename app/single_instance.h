@@ -2,8 +2,10 @@
 #pragma once
 // One Brivelo per user session. The first start holds a lock in the user's runtime
 // directory and listens on a local socket beside it. A later start finds the lock taken,
-// sends the word kShowWord and ends; the first start then brings its window up, as the
-// tray's show item does. A desktop shortcut bound to the program thus opens the dictionary.
+// sends one message and ends: the word kShowWord, and the first start brings its window
+// up as the tray's show item does; or kSearchWord followed by a text of at most
+// kMaxSearchBytes bytes of UTF-8, and the first start looks that text up. A desktop
+// shortcut bound to the program thus opens the dictionary or looks up the selection.
 //
 // Errors are std::runtime_error with a message that names the path.
 
@@ -17,8 +19,10 @@ namespace brivelo::app {
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
-    // The only message; any other bytes on the socket are ignored.
+    // The two messages; any other bytes on the socket are ignored.
     static constexpr char kShowWord[] = "show";
+    static constexpr char kSearchWord[] = "search\n";
+    static constexpr int kMaxSearchBytes = 4096;
 
     // directory holds the lock and the socket; it must belong to the user alone.
     explicit SingleInstance(const QString& directory, QObject* parent = nullptr);
@@ -36,6 +40,9 @@ class SingleInstance : public QObject {
     // up to timeoutMs for it to listen (it may be starting just now). False when it could
     // not be delivered in that time.
     bool SendShow(int timeoutMs = 3000) const;
+    // The same for a text to look up; a longer text is cut to kMaxSearchBytes, before a
+    // character, never inside one.
+    bool SendSearch(const QString& text, int timeoutMs = 3000) const;
 
     QString SocketPath() const;
     QString LockPath() const;
@@ -43,9 +50,13 @@ class SingleInstance : public QObject {
   signals:
     // A later start asked for the window.
     void ShowRequested();
+    // A later start asked to look a text up.
+    void SearchRequested(const QString& text);
 
   private:
     void AcceptConnections();
+    bool Send(const QByteArray& message, int timeoutMs) const;
+    void Interpret(const QByteArray& message);
 
     QString directory_;
     int lockFd_ = -1;

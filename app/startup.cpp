@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTableWidget>
 
 #include <string_view>
@@ -33,6 +35,46 @@ bool HasHideOption(const std::vector<std::string>& args) {
         if (arg == "hide") return true;
     }
     return false;
+}
+
+std::optional<LookUpRequest> LookUpOption(const std::vector<std::string>& args) {
+    constexpr std::string_view kSearch = "--search=";
+    std::optional<LookUpRequest> request;
+    for (const std::string& arg : args) {
+        if (arg == "--selection")
+            request = LookUpRequest{true, {}};
+        else if (arg.starts_with(kSearch))
+            request = LookUpRequest{false, arg.substr(kSearch.size())};
+    }
+    return request;
+}
+
+namespace {
+
+QString WlPaste(const QStringList& arguments) {
+    QProcess paste;
+    paste.start(QStringLiteral("wl-paste"), arguments, QIODevice::ReadOnly);
+    if (!paste.waitForFinished(2000) || paste.exitCode() != 0) {
+        paste.kill();
+        return QString();
+    }
+    return QString::fromUtf8(paste.readAllStandardOutput());
+}
+
+}  // namespace
+
+QString SelectedText() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt's own selection on Wayland has crashed programs; the helper is asked instead.
+        QString text = WlPaste({QStringLiteral("--primary"), QStringLiteral("--no-newline")});
+        if (text.trimmed().isEmpty()) text = WlPaste({QStringLiteral("--no-newline")});
+        return text;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString text;
+    if (clipboard->supportsSelection()) text = clipboard->text(QClipboard::Selection);
+    if (text.trimmed().isEmpty()) text = clipboard->text(QClipboard::Clipboard);
+    return text;
 }
 
 void InitialiseApplication(QApplication& app) {

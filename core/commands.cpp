@@ -2,6 +2,34 @@
 
 namespace brivelo {
 
+namespace {
+
+// Spaces and punctuation that surround a word in running text, ASCII and typographic.
+constexpr std::string_view kSurrounding[] = {
+    " ", "\t", ".", ",", ";", ":", "!", "?", "\"", "'", "(",
+    ")", "[",  "]", "{", "}", "<", ">", "-", "/",  "*", "\u00A0" /* no-break space */,
+    "«", "»",  "„", "“", "”", "‘", "’", "‹", "›",  "–", "—",
+    "…", "¿",  "¡",
+};
+
+std::size_t SurroundingAtFront(std::string_view text) {
+    for (const std::string_view p : kSurrounding)
+        if (text.starts_with(p)) return p.size();
+    return 0;
+}
+
+std::size_t SurroundingAtBack(std::string_view text) {
+    for (const std::string_view p : kSurrounding)
+        if (text.ends_with(p)) return p.size();
+    return 0;
+}
+
+bool IsApostrophe(std::string_view p) {
+    return p == "'" || p == "’";
+}
+
+}  // namespace
+
 KeyCommand CommandForKey(std::uint16_t virtualKey, bool control) {
     switch (virtualKey) {
         case VK_Down: return KeyCommand::Down;
@@ -77,6 +105,23 @@ std::string PastedSearchText(std::string_view clipboardText) {
         }
     }
     return text;
+}
+
+std::string HandedOverSearchText(std::string_view text) {
+    const std::string pasted = PastedSearchText(text);
+    std::string_view word = pasted;
+    bool opened = false;
+    while (const std::size_t n = SurroundingAtFront(word)) {
+        if (IsApostrophe(word.substr(0, n)) || word.substr(0, n) == "‘") opened = true;
+        word.remove_prefix(n);
+    }
+    while (const std::size_t n = SurroundingAtBack(word)) {
+        const std::string_view last = word.substr(word.size() - n);
+        // hom' keeps its apostrophe unless a quote before the word opened it.
+        if (IsApostrophe(last) && !opened && word.size() > n) break;
+        word.remove_suffix(n);
+    }
+    return std::string(word);
 }
 
 }  // namespace brivelo

@@ -56,4 +56,10 @@ std::string ClipboardLine(std::string_view cell, std::string_view translation);
 // break (CR LF, LF or CR) turned into one space.
 std::string PastedSearchText(std::string_view clipboardText);
 
+// What a text handed over from another program (the selection) puts into the search field:
+// as Control+V puts it, then without the spaces and punctuation around it ("«Hunde!»" ->
+// "Hunde"). The affix mark ~ stays, and so does a closing apostrophe that nothing opened,
+// which is the elided ending of hom'.
+std::string HandedOverSearchText(std::string_view text);
+
 }  // namespace brivelo

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brivelo-lookup: the window's search and result window on the command line.
 //
-//   brivelo-lookup [--resources DIR] [--json] [TEXT]
+//   brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]
 //
 // Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
 // program), sorts both, and prints both directions for TEXT, or for every line of
-// standard input.
+// standard input. With --base each text is looked up as the window's Enter does: by its
+// base form where it has one.
 
 #include <clocale>
 #include <cstdio>
@@ -16,18 +17,21 @@
 #include <string>
 #include <string_view>
 
+#include "base_forms.h"
 #include "dictionary.h"
 #include "dictionary_files.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brivelo-lookup [--resources DIR] [--json] [TEXT]\n"
-    "Looks TEXT (or every line of standard input) up in both directions.\n";
+    "usage: brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]\n"
+    "Looks TEXT (or every line of standard input) up in both directions;\n"
+    "with --base by its base form, as Enter in the window does.\n";
 
 struct Options {
     std::string resources;
     bool json = false;
+    bool base = false;
     std::optional<std::string> text;
 };
 
@@ -40,6 +44,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             endOfOptions = true;
         } else if (!endOfOptions && arg == "--json") {
             options.json = true;
+        } else if (!endOfOptions && arg == "--base") {
+            options.base = true;
         } else if (!endOfOptions && arg == "--resources") {
             if (++i >= argc) return std::nullopt;
             options.resources = argv[i];
@@ -69,9 +75,11 @@ nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
     return result;
 }
 
-void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text) {
+void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
+               const std::string* searched) {
     nlohmann::ordered_json line;
     line["text"] = text;
+    if (searched) line["searched"] = *searched;
     line["esperanto"] = DirectionJson(dictionary, brivelo::Direction::EspaDeut);
     line["deutsch"] = DirectionJson(dictionary, brivelo::Direction::DeutEspa);
     // Bytes that are not UTF-8 come out as U+FFFD.
@@ -89,7 +97,8 @@ void PrintDirection(const brivelo::Dictionary& dictionary, brivelo::Direction di
     std::cout << "  = " << view.translation << '\n';
 }
 
-void PrintPlain(const brivelo::Dictionary& dictionary) {
+void PrintPlain(const brivelo::Dictionary& dictionary, const std::string* searched) {
+    if (searched) std::cout << "Gesucht / Serĉita: " << *searched << '\n';
     PrintDirection(dictionary, brivelo::Direction::EspaDeut, "Esperanto => Deutsch (F1)");
     PrintDirection(dictionary, brivelo::Direction::DeutEspa, "Deutsch => Esperanto (F2)");
 }
@@ -117,13 +126,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The German stemmer's files are read only where base forms are asked for.
+    std::optional<brivelo::BaseForms> baseForms;
+    if (options->base) baseForms.emplace();
+
     std::ios::sync_with_stdio(false);
     auto lookUp = [&](const std::string& text) {
-        dictionary.Search(text);
+        std::optional<std::string> searched;
+        if (baseForms)
+            searched = brivelo::BaseFormOrText(*baseForms, dictionary.ListEspa(),
+                                               dictionary.ListDeut(), text);
+        dictionary.Search(searched ? *searched : text);
+        const std::string* shown = searched ? &*searched : nullptr;
         if (options->json) {
-            PrintJson(dictionary, text);
+            PrintJson(dictionary, text, shown);
         } else {
-            PrintPlain(dictionary);
+            PrintPlain(dictionary, shown);
         }
         // One answer per line as soon as it is known, so another program can converse.
         std::cout.flush();

@@ -561,6 +561,85 @@ class TestMainForm : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("old"));
         if (countDeut > 0) QCOMPARE(Cell(form.GridDeut, 2), QStringLiteral("gern haben "));
     }
+
+    // Enter and keypad Enter: the base form replaces the text, the search runs at once.
+    void enterSearchesTheBaseFormAtOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");  // the search text after the key
+        QTest::addColumn<QString>("espa");   // Esperanto row 2 ("" not checked)
+        QTest::addColumn<QString>("deut");   // German row 2 ("" not checked)
+        QTest::addColumn<bool>("german");    // needs the German stemmer's files
+        const int enter = Qt::Key_Return;
+        const int keypad = Qt::Key_Enter;
+        QTest::newRow("accusative plural") << "hundojn" << enter << "hundo"
+                                           << "hundo "
+                                           << "" << false;
+        QTest::newRow("keypad Enter") << "katojn" << keypad << "kato"
+                                      << "kato "
+                                      << "" << false;
+        QTest::newRow("letters stay letters") << "ŝatis" << enter << "ŝati"
+                                              << "sxati "
+                                              << "" << false;
+        QTest::newRow("x-notation stays") << "sxatis" << keypad << "sxati"
+                                          << "sxati "
+                                          << "" << false;
+        QTest::newRow("capitals stay") << "HUNDOJ" << enter << "HUNDO"
+                                       << "hundo "
+                                       << "" << false;
+        QTest::newRow("German plural") << "Häuser" << enter << "Haus"
+                                       << ""
+                                       << "Haus " << true;
+        QTest::newRow("German irregular verb") << "war" << keypad << "sein"
+                                               << ""
+                                               << "sein " << true;
+        QTest::newRow("a headword stays") << "kato" << enter << "kato"
+                                          << "kato "
+                                          << "" << false;
+        QTest::newRow("no base form: searched as it stands") << "zzz" << enter << "zzz"
+                                                             << "tablo "
+                                                             << "Wasser " << false;
+    }
+
+    void enterSearchesTheBaseFormAtOnce() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        QFETCH(QString, espa);
+        QFETCH(QString, deut);
+        QFETCH(bool, german);
+        if (german && !brivelo::BaseForms().GermanAvailable())
+            QSKIP("the German Hunspell dictionary (hunspell-de-de) is not installed");
+        Type(form_->SearchWord, typed);
+        QVERIFY(form_->WaitSearch->isActive());
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(form_->SearchWord, Qt::Key(key), modifiers);
+        // At once: no pause is left running and the grids already show the result.
+        QVERIFY(!form_->WaitSearch->isActive());
+        QCOMPARE(form_->SearchWord->text(), field);
+        if (!espa.isEmpty()) QCOMPARE(EspaRow2(), espa);
+        if (!deut.isEmpty()) QCOMPARE(DeutRow2(), deut);
+        // The pause after the key changes nothing any more.
+        QTest::qWait(400);
+        QCOMPARE(form_->SearchWord->text(), field);
+        if (!espa.isEmpty()) QCOMPARE(EspaRow2(), espa);
+    }
+
+    // Text from another program: the hidden window comes up and looks it up as on Enter.
+    void handedOverTextIsLookedUpAsOnEnter() {
+        form_->TrayArea->TrayMenuHideClick(form_.get());
+        QVERIFY(!form_->isVisible());
+        form_->LookUpHandedOver(QStringLiteral("  «hundojn»,\n"));
+        QVERIFY(form_->isVisible());
+        QCOMPARE(form_->SearchWord->text(), QStringLiteral("hundo"));
+        QVERIFY(!form_->WaitSearch->isActive());
+        QCOMPARE(EspaRow2(), QStringLiteral("hundo "));
+        // A text without a base form is searched as it stands, line breaks as spaces.
+        form_->LookUpHandedOver(QStringLiteral("gern\nhaben"));
+        QCOMPARE(form_->SearchWord->text(), QStringLiteral("gern haben"));
+        QCOMPARE(DeutRow2(), QStringLiteral("gern haben "));
+    }
 };
 
 QTEST_MAIN(TestMainForm)

@@ -31,6 +31,8 @@ class TestSingleInstance : public QObject {
 
     void onlyOneClaimSucceeds();
     void showWordRaisesShowRequested();
+    void searchHandsOverTheText_data();
+    void searchHandsOverTheText();
     void otherMessagesAreIgnored_data();
     void otherMessagesAreIgnored();
     void silentPeerIsDropped();
@@ -75,6 +77,37 @@ void TestSingleInstance::showWordRaisesShowRequested() {
     QTRY_COMPARE(shown.count(), 2);
 }
 
+void TestSingleInstance::searchHandsOverTheText_data() {
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("received");
+    QTest::newRow("a word") << "Häuser"
+                            << "Häuser";
+    QTest::newRow("Esperanto letters") << "ŝanĝiĝis"
+                                       << "ŝanĝiĝis";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("line breaks pass as they are") << "a\nb"
+                                                  << "a\nb";
+    QTest::newRow("the longest text") << QString(4096, u'a') << QString(4096, u'a');
+    // Cut before the two bytes of ä, never inside it.
+    QTest::newRow("cut before a character")
+        << QString(4095, u'a') + QStringLiteral("äb") << QString(4095, u'a');
+}
+
+void TestSingleInstance::searchHandsOverTheText() {
+    QFETCH(QString, sent);
+    QFETCH(QString, received);
+    SingleInstance running(dir_->path());
+    QVERIFY(running.Claim());
+    QSignalSpy shown(&running, &SingleInstance::ShowRequested);
+    QSignalSpy searched(&running, &SingleInstance::SearchRequested);
+
+    QVERIFY(SingleInstance(dir_->path()).SendSearch(sent));
+    QTRY_COMPARE(searched.count(), 1);
+    QCOMPARE(searched.at(0).at(0).toString(), received);
+    QCOMPARE(shown.count(), 0);
+}
+
 void TestSingleInstance::otherMessagesAreIgnored_data() {
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("nothing") << QByteArray();
@@ -85,6 +118,15 @@ void TestSingleInstance::otherMessagesAreIgnored_data() {
     QTest::newRow("a space before the word") << QByteArray(" show");
     QTest::newRow("a NUL byte before the word") << QByteArray("\0show", 5);
     QTest::newRow("the word many times over") << QByteArray("show").repeated(16384);
+    QTest::newRow("search without its line end") << QByteArray("searchHund");
+    QTest::newRow("search in capitals") << QByteArray("SEARCH\nHund");
+    QTest::newRow("search with CR LF") << QByteArray("search\r\nHund");
+    QTest::newRow("search of bytes that are not UTF-8") << QByteArray("search\nHund\xff");
+    QTest::newRow("search of a cut character") << QByteArray("search\nH\xc3");
+    QTest::newRow("search of an overlong encoding") << QByteArray("search\n\xc0\xaf");
+    QTest::newRow("search one byte too long") << QByteArray("search\n") + QByteArray(4097, 'a');
+    QTest::newRow("search far too long") << QByteArray("search\n") + QByteArray(1 << 20, 'a');
+    QTest::newRow("show then search") << QByteArray("showsearch\nHund");
 }
 
 void TestSingleInstance::otherMessagesAreIgnored() {
@@ -92,6 +134,7 @@ void TestSingleInstance::otherMessagesAreIgnored() {
     SingleInstance running(dir_->path());
     QVERIFY(running.Claim());
     QSignalSpy shown(&running, &SingleInstance::ShowRequested);
+    QSignalSpy searched(&running, &SingleInstance::SearchRequested);
 
     QLocalSocket peer;
     peer.connectToServer(running.SocketPath());
@@ -102,6 +145,7 @@ void TestSingleInstance::otherMessagesAreIgnored() {
     // Give the running instance time to read it all, then check that it did nothing.
     QTest::qWait(200);
     QCOMPARE(shown.count(), 0);
+    QCOMPARE(searched.count(), 0);
 
     // And it still listens for the word.
     QVERIFY(SingleInstance(dir_->path()).SendShow());

@@ -99,6 +99,42 @@ class TestStartup : public QObject {
         QCOMPARE(brivelo::app::HasHideOption(argv), hidden);
     }
 
+    void lookUpOption_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QStringList{"x", "--hide"} << false << false << "";
+        QTest::newRow("--search=") << QStringList{"--search=Häuser"} << true << false << "Häuser";
+        QTest::newRow("empty text") << QStringList{"--search="} << true << false << "";
+        QTest::newRow("text with = and spaces")
+            << QStringList{"--search=a = b "} << true << false << "a = b ";
+        QTest::newRow("--selection") << QStringList{"--selection"} << true << true << "";
+        QTest::newRow("the last counts")
+            << QStringList{"--selection", "--search=x"} << true << false << "x";
+        QTest::newRow("the last counts too")
+            << QStringList{"--search=x", "--selection"} << true << true << "";
+        QTest::newRow("--search without =") << QStringList{"--search", "x"} << false << false << "";
+        QTest::newRow("one dash") << QStringList{"-search=x", "-selection"} << false << false << "";
+        QTest::newRow("capitals") << QStringList{"--SEARCH=x", "--Selection"} << false << false
+                                  << "";
+        QTest::newRow("--selection=x") << QStringList{"--selection=x"} << false << false << "";
+    }
+
+    void lookUpOption() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, given);
+        QFETCH(bool, selection);
+        QFETCH(QString, text);
+        std::vector<std::string> argv;
+        for (const QString& arg : args) argv.push_back(arg.toStdString());
+        const std::optional<brivelo::app::LookUpRequest> got = brivelo::app::LookUpOption(argv);
+        QCOMPARE(got.has_value(), given);
+        if (!got) return;
+        QCOMPARE(got->selection, selection);
+        QCOMPARE(QString::fromStdString(got->text), text);
+    }
+
     void trayComponents() {
         auto form = Start(false);
         const Tray& tray = *form->TrayArea;

@@ -103,5 +103,30 @@ TEST(PastedSearchText, TurnsEachLineBreakIntoOneSpace) {
     EXPECT_EQ(PastedSearchText(""), "");
 }
 
+TEST(HandedOverSearchText, DropsSpacesAndPunctuationAroundTheWord) {
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"  Hunde!\n", "Hunde"},
+        {"«hundojn»,", "hundojn"},
+        {"„Häuser“.", "Häuser"},
+        {"(ging)", "ging"},
+        {"line\r\nbreak", "line break"},  // as Control+V: the break becomes a space
+        {" mal~ ", "mal~"},               // the affix mark is no punctuation
+        {"hom'", "hom'"},                 // the elided ending stays
+        {"hom’,", "hom’"},
+        {"'hom'", "hom"},  // quotes around a word go
+        {"‘hundo’", "hundo"},
+        {"—kuris…", "kuris"},
+        {"\u00A0sxati\u00A0", "sxati"},
+        {"Ĉu?", "Ĉu"},
+        {"?!.", ""},
+        {"'", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HandedOverSearchText(c.from), c.to) << c.from;
+}
+
 }  // namespace
 }  // namespace brivelo

@@ -44,6 +44,17 @@ class LookupTool(unittest.TestCase):
         self.assertEqual(line["esperanto"]["translation"], "mögen")
         self.assertEqual(line["deutsch"]["cursor"], 2)
 
+    def test_base_looks_up_the_base_form_and_says_so(self):
+        lines = self.json_lines(["--base"], "hundojn\nkato\nKATOJ\nxyz\n".encode())
+        self.assertEqual([(l["text"], l["searched"]) for l in lines],
+                         [("hundojn", "hundo"), ("kato", "kato"), ("KATOJ", "KATO"), ("xyz", "xyz")])
+        self.assertEqual(list(lines[0]), ["text", "searched", "esperanto", "deutsch"])
+        self.assertEqual(lines[0]["esperanto"]["rows"][2], "hundo ")
+        # Without --base the text is searched as it stands and no field says so.
+        (plain,) = self.json_lines(["hundojn"])
+        self.assertNotIn("searched", plain)
+        self.assertEqual(plain["esperanto"]["rows"][2], "kato ")
+
     def test_rows_and_invalid_utf8_replaced(self):
         (line,) = self.json_lines(["bad"])
         self.assertEqual(line["esperanto"]["cursor"], 0)

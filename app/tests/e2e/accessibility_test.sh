@@ -57,7 +57,7 @@ echo "== every control named"
 for line in \
     "filler${tab}${BRIVELO_WINDOW_TITLE}${tab}" \
     "label${tab}${question}${tab}" \
-    "text${tab}${question}${tab}" \
+    "text${tab}${question}${tab}Eingabetaste: Grundform suchen / Enigklavo: serĉi la bazan formon" \
     "text${tab}Anleitung / Instrukcioj${tab}" \
     "panel${tab}${espa_deut} (F1)${tab}" \
     "panel${tab}${deut_espa} (F2)${tab}" \

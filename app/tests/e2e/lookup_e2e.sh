@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Looking a word up from another program, with the real program under a virtual X server:
+# a word in the primary selection and `brivelo --selection` while Brivelo runs hidden, then
+# `brivelo --search=...`; each time the window comes up on the base form's entry, which F1
+# or F2 copies. Usage: lookup_e2e.sh <path of the brivelo executable> [screenshot folder]
+set -euo pipefail
+
+readonly SKIP=77
+program=${1:?usage: lookup_e2e.sh <brivelo executable> [screenshot folder]}
+shots=${2:-}
+
+for tool in Xvfb xdotool xclip trayer; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)" >&2
+        exit "$SKIP"
+    fi
+done
+
+source "$(dirname "$0")/../../../scripts/x_session.sh"
+work=$(mktemp -d)
+cleanup() {
+    stop_background
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/bin" "$work/Resources"
+cp "$program" "$work/bin/brivelo"
+printf '%s\n' 'hundo ;Hund' 'hungara ;ungarisch' 'kato ;Katze' 'kuri ;laufen, rennen' \
+    'kuristo ;Läufer' 'sxati ;mögen, gern haben' 'tablo ;Tisch' >"$work/Resources/esperanto.txt"
+printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' 'Hund ;hundo' \
+    'Katze ;kato' 'laufen ;kuri' >"$work/Resources/deutsch.txt"
+
+# The session's environment (locale, a private runtime directory) comes with it.
+start_x_session 171 270 "$work"
+
+main_window() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null | head -n 1; }
+no_main_window() { [ -z "$(main_window)" ]; }
+tray_icon() {
+    local w
+    for w in $(xdotool search --onlyvisible --class brivelo 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if ((WIDTH <= 64 && HEIGHT <= 64)); then
+            echo "$w $X $Y $WIDTH $HEIGHT"
+            return 0
+        fi
+    done
+    return 1
+}
+# A click on the status-area icon hides a shown window.
+hide_by_tray() {
+    local icon
+    icon=$(tray_icon) || fail "no tray icon"
+    read -r _ x y w h <<<"$icon"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    wait_for 20 no_main_window || fail "a click on the tray icon did not hide the window"
+}
+
+# The window is up and has the focus: the key copies the expected line.
+expect_entry() {
+    local key=$1 expected=$2 deadline=$((SECONDS + 15)) got
+    wait_for 20 main_window >/dev/null || fail "the window did not come up"
+    xdotool windowfocus --sync "$(main_window)"
+    while :; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.15
+        got=$(clipboard)
+        [ "$got" = "$expected" ] && return 0
+        ((SECONDS < deadline)) || fail "after $key: clipboard '$got', expected '$expected'"
+    done
+}
+
+screenshot() {
+    [ -n "$shots" ] && command -v import >/dev/null || return 0
+    mkdir -p "$shots"
+    import -window root "$shots/$1.png"
+}
+
+# A later start hands its text over and ends at once, with status 0.
+hand_over() {
+    local status=0
+    timeout 20 "$work/bin/brivelo" "$@" >>"$work/later.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "brivelo $* ended with status $status: $(cat "$work/later.log")"
+}
+
+german=true
+[ -r /usr/share/hunspell/de_DE.aff ] && [ -r /usr/share/hunspell/de_DE.dic ] || german=false
+
+echo "== hidden, then --selection"
+"$work/bin/brivelo" --hide >"$work/run.log" 2>&1 &
+app=$!
+pids+=($app)
+wait_for 20 tray_icon >/dev/null || fail "no tray icon: $(cat "$work/run.log")"
+no_main_window || fail "started with --hide, yet a window is shown"
+printf 'hundojn,' | xclip -selection primary -i
+printf 'untouched' | xclip -selection clipboard -i
+hand_over --selection
+expect_entry F1 'hundo = Hund'
+screenshot selection-hundojn
+xdotool key --clearmodifiers ctrl+c
+sleep 0.2
+[ "$(clipboard)" = hundo ] || fail "the search field holds '$(clipboard)', not the base form"
+
+echo "== --selection with an empty primary selection takes the clipboard"
+printf '' | xclip -selection primary -i
+printf 'kuris' | xclip -selection clipboard -i
+hand_over --selection
+expect_entry F1 'kuri = laufen, rennen'
+
+if $german; then
+    echo "== --search=Häuser, the window hidden again first"
+    hide_by_tray
+    hand_over --search=Häuser
+    expect_entry F2 'Haus = domo'
+    screenshot search-haeuser
+    hand_over --search=ging
+    expect_entry F2 'gehen = iri'
+else
+    echo "(German steps skipped: hunspell-de-de is not installed)"
+fi
+
+echo "== --hide with --search changes nothing in the running window"
+xdotool key --clearmodifiers Escape
+hand_over --hide --search=kato
+sleep 0.5
+expect_entry F1 'hundo = Hund'
+
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+echo "== a first start with --search looks the text up itself"
+"$work/bin/brivelo" --search=katojn >"$work/run2.log" 2>&1 &
+app=$!
+pids+=($app)
+expect_entry F1 'kato = Katze'
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+echo "PASS"

@@ -1,0 +1,215 @@
+#include "german_forms.h"
+
+#include <unistd.h>
+#include <hunspell/hunspell.hxx>
+
+#include <optional>
+
+#include "german_verbs.h"
+
+namespace brivelo {
+
+namespace {
+
+// The capitals of German, in UTF-8, and their small letters.
+struct CasePair {
+    std::string_view upper;
+    std::string_view lower;
+};
+constexpr CasePair kGermanCapitals[] = {{"Ä", "ä"}, {"Ö", "ö"}, {"Ü", "ü"}};
+
+std::string LowerGerman(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+            continue;
+        }
+        bool replaced = false;
+        for (const CasePair& pair : kGermanCapitals) {
+            if (word.substr(i, pair.upper.size()) == pair.upper) {
+                out += pair.lower;
+                i += pair.upper.size() - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out += c;
+    }
+    return out;
+}
+
+bool StartsWithCapital(std::string_view word) {
+    if (word.empty()) return false;
+    if (word[0] >= 'A' && word[0] <= 'Z') return true;
+    for (const CasePair& pair : kGermanCapitals)
+        if (word.starts_with(pair.upper)) return true;
+    return false;
+}
+
+std::string Utf8ToLatin1(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
+            out += static_cast<char>(((c & 0x03) << 6) | (text[i + 1] & 0x3F));
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Plurals and comparatives with an umlaut: Länder -> Land, Städte -> Stadt, Mütter ->
+// Mutter, Häusern -> Haus. The last umlaut goes back to its vowel, the ending goes.
+void AddUmlautBases(std::vector<std::string>& out, std::string_view word) {
+    static constexpr CasePair kUmlauts[] = {{"ä", "a"}, {"ö", "o"}, {"ü", "u"}};
+    std::size_t at = std::string_view::npos;
+    std::string_view vowel;
+    for (const CasePair& u : kUmlauts) {
+        const std::size_t found = word.rfind(u.upper);
+        if (found != std::string_view::npos && (at == std::string_view::npos || found > at)) {
+            at = found;
+            vowel = u.lower;
+        }
+    }
+    if (at == std::string_view::npos) return;
+    std::string plain(word.substr(0, at));
+    plain += vowel;
+    plain += word.substr(at + 2);
+    // Plural endings, and the comparative and superlative with their own endings (kürzeres).
+    static constexpr std::string_view kEndings[] = {
+        "esten", "estem", "ester", "estes", "este", "est",  "sten", "stem", "ster",
+        "stes",  "ste",   "st",    "eren",  "erem", "erer", "eres", "ere",  "ern",
+        "er",    "en",    "em",    "es",    "e",    "n",    ""};
+    for (const std::string_view ending : kEndings) {
+        if (!plain.ends_with(ending) || plain.size() < at + 2 + ending.size()) continue;
+        out.push_back(plain.substr(0, plain.size() - ending.size()));
+    }
+}
+
+// Articles, demonstratives and a preposition fused with its article: the form a dictionary
+// lists them under.
+struct FunctionWord {
+    std::string_view form;
+    std::string_view base;
+};
+constexpr FunctionWord kFunctionWords[] = {
+    {"die", "der"},         {"das", "der"},         {"den", "der"},         {"dem", "der"},
+    {"des", "der"},         {"eine", "ein"},        {"einen", "ein"},       {"einem", "ein"},
+    {"einer", "ein"},       {"eines", "ein"},       {"keine", "kein"},      {"keinen", "kein"},
+    {"keinem", "kein"},     {"keiner", "kein"},     {"keines", "kein"},     {"diese", "dieser"},
+    {"diesen", "dieser"},   {"diesem", "dieser"},   {"dieses", "dieser"},   {"jene", "jener"},
+    {"jenen", "jener"},     {"jenem", "jener"},     {"jenes", "jener"},     {"welche", "welcher"},
+    {"welchen", "welcher"}, {"welchem", "welcher"}, {"welches", "welcher"}, {"am", "an"},
+    {"ans", "an"},          {"beim", "bei"},        {"im", "in"},           {"ins", "in"},
+    {"vom", "von"},         {"zum", "zu"},          {"zur", "zu"},          {"aufs", "auf"},
+    {"durchs", "durch"},    {"fürs", "für"},        {"übers", "über"},      {"ums", "um"},
+    {"unters", "unter"},    {"vors", "vor"},
+};
+
+// Weak verb forms that keep their prefix, which the stemmer takes off (verdeckt -> decken):
+// the participle with ge- after a separable prefix (angezeigt -> anzeigen), a form in -t
+// after an inseparable one (verdeckt -> verdecken, verwendet -> verwenden), verbs in -ieren
+// (deaktiviert -> deaktivieren); each also declined (angezeigte). And a present participle
+// declined as an adjective: entsprechenden -> entsprechend.
+void AddWeakVerbForms(std::vector<std::string>& out, std::string_view lower) {
+    static constexpr std::string_view kSeparable[] = {
+        "zusammen", "zurück", "wieder", "durch", "unter", "nach", "fest", "fort", "über",
+        "auf",      "aus",    "bei",    "ein",   "her",   "hin",  "los",  "mit",  "vor",
+        "weg",      "dar",    "ab",     "an",    "um",    "zu",   ""};
+    static constexpr std::string_view kInseparable[] = {"miss", "ent", "emp", "zer",
+                                                        "ver",  "be",  "er"};
+    static constexpr std::string_view kDeclension[] = {"en", "em", "er", "es", "e", ""};
+    for (const std::string_view declension : kDeclension) {
+        if (!lower.ends_with(declension)) continue;
+        const std::string_view form = lower.substr(0, lower.size() - declension.size());
+        if (form.ends_with("end") && form.size() > 5 && !declension.empty()) {
+            out.emplace_back(form);
+            continue;
+        }
+        if (!form.ends_with('t') || form.size() < 4) continue;
+        std::string_view body = form.substr(0, form.size() - 1);
+        if (body.ends_with("e") && (body.ends_with("de") || body.ends_with("te")))
+            body.remove_suffix(1);  // verwendet, gerettet
+        if (body.ends_with("ier")) {
+            out.push_back(std::string(body) + "en");
+            continue;
+        }
+        for (const std::string_view prefix : kSeparable) {
+            const std::string ge = std::string(prefix) + "ge";
+            if (body.size() > ge.size() + 1 && body.starts_with(ge))
+                out.push_back(std::string(prefix) + std::string(body.substr(ge.size())) + "en");
+        }
+        for (const std::string_view prefix : kInseparable) {
+            if (body.size() > prefix.size() + 2 && body.starts_with(prefix))
+                out.push_back(std::string(body) + "en");
+        }
+    }
+}
+
+void AddUnique(std::vector<std::string>& out, std::string text, std::string_view word) {
+    if (text.empty() || text == word) return;
+    for (const std::string& c : out)
+        if (c == text) return;
+    out.push_back(std::move(text));
+}
+
+}  // namespace
+
+GermanForms::GermanForms(const std::string& affixPath, const std::string& dictionaryPath) {
+    // Hunspell itself complains on standard error about a missing file: ask first.
+    if (::access(affixPath.c_str(), R_OK) != 0 || ::access(dictionaryPath.c_str(), R_OK) != 0)
+        return;
+    hunspell_ = std::make_unique<Hunspell>(affixPath.c_str(), dictionaryPath.c_str());
+    const std::string encoding = hunspell_->get_dict_encoding();
+    latin1_ = encoding != "UTF-8" && encoding != "utf-8";
+}
+
+GermanForms::~GermanForms() = default;
+
+std::vector<std::string> GermanForms::Candidates(std::string_view word) const {
+    std::vector<std::string> out;
+    if (!hunspell_ || word.empty()) return out;
+
+    const std::string lower = LowerGerman(word);
+    for (const FunctionWord& f : kFunctionWords)
+        if (lower == f.form) AddUnique(out, std::string(f.base), word);
+
+    const std::optional<std::string> verb = IrregularVerbInfinitive(lower);
+    const bool noun = StartsWithCapital(word);
+    if (verb && !noun) AddUnique(out, *verb, word);
+    std::vector<std::string> weak;
+    if (!noun) AddWeakVerbForms(weak, lower);
+    for (std::string& form : weak) AddUnique(out, std::move(form), word);
+
+    for (const std::string& stem :
+         hunspell_->stem(latin1_ ? Utf8ToLatin1(word) : std::string(word)))
+        AddUnique(out, latin1_ ? Latin1ToUtf8(stem) : stem, word);
+
+    if (verb && noun) AddUnique(out, *verb, word);
+
+    std::vector<std::string> umlautBases;
+    AddUmlautBases(umlautBases, word);
+    for (std::string& base : umlautBases) AddUnique(out, std::move(base), word);
+    return out;
+}
+
+}  // namespace brivelo
