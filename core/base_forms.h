@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base form of a word as it stands in a text: hundojn -> hundo, kuris -> kuri,
 // Häuser -> Haus, ging -> gehen. A candidate counts only where it is a headword of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form in which the dictionary order compares a text, and the collation of two forms:
 // the one rule behind both the sort and the look-up.

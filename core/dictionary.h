@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary state behind the window: both word lists, their counts and the two
 // cursors, with the operations the window's handlers run on them.

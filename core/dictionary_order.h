@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary order. Two texts compare upper-cased in the current locale, NUL read as
 // a space, collated with strcoll. Entries compare by their headwords first and by their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of an entry line: the headword, the separator " ;" (its first occurrence),
 // and the translation text. A line without the separator is all headword.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "esperanto_forms.h"
 
 #include <algorithm>

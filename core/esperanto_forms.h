@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Esperanto grammar as rules on the endings of one word: which dictionary forms an
 // inflected word may come from. The rules only strip and append ASCII endings, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The German side of the base forms: the spelling dictionary's stemmer (Hunspell with the
 // de_DE files), the table of irregular verbs, and plurals with an umlaut that the stemmer

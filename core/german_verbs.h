@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forms of the German irregular (strong and mixed) verbs and of the modal verbs, and
 // the infinitive each one belongs to. Regular verbs and every other word class are left to

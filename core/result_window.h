@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one direction of the result window shows: six headword cells around the
 // cursor (the cursor's entry in row 2) and the translation text of the cursor's entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stable natural merge sort: it finds the runs that are already in order and merges
 // them, so a list in order costs n - 1 comparisons and a nearly ordered one little more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search: the typed text rewritten into x-notation and looked up in both lists.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of a whole dictionary file: allocated without zeroing them first (they are
 // read over at once), with huge pages asked for where the buffer is large.

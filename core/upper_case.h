@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Upper-casing in the current C library locale, character by character with
 // mbrtowc / towupper / wcrtomb. Bytes that do not decode pass unchanged; a character

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds Resources/esperanto.txt and Resources/deutsch.txt from the dictionary sources.
 
 dictionary/source/*.txt hold Esperanto entries, "esperanto-headword ;Deutsch1, Deutsch2";

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the shipped dictionary files Resources/esperanto.txt and Resources/deutsch.txt.
 
 Format, duplicate headwords, agreement of the two directions, spelling against Debian's

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Counts passed, failed and skipped tests in ctest's JUnit reports.
 
     test_summary.py REPORT.xml... [NAME=STATUS ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word typed as it stands in the dictionary lands on its own entry, in the locales our
 // users run: on small lists of near neighbours and on every headword of the shipped files.
 
