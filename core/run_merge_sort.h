@@ -9,21 +9,26 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace brivelo {
 
+// Run boundaries take 32 bits: a word list counts its entries in 32 bits, and random input
+// has a run every two items, so the boundaries weigh as much as the items themselves.
 template <typename Item, typename Less, typename Fetch>
 class RunMergeSort {
   public:
+    using RunBound = std::uint32_t;
+
     RunMergeSort(const Less& less, const Fetch& fetch) : less_(less), fetch_(fetch) {}
 
     void Sort(std::vector<Item>& items) const {
         const std::size_t n = items.size();
-        std::vector<std::size_t> runs = FindRuns(items);
+        std::vector<RunBound> runs = FindRuns(items);
         std::vector<Item> buffer(n);
         while (runs.size() > 2) {
-            std::vector<std::size_t> merged;
+            std::vector<RunBound> merged;
             merged.reserve(runs.size() / 2 + 2);
             std::size_t r = 0;
             for (; r + 2 < runs.size(); r += 2) {
@@ -36,7 +41,7 @@ class RunMergeSort {
                           items.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
                           buffer.begin() + static_cast<std::ptrdiff_t>(runs[r]));
             }
-            merged.push_back(n);
+            merged.push_back(static_cast<RunBound>(n));
             runs = std::move(merged);
             items.swap(buffer);
         }
@@ -45,8 +50,8 @@ class RunMergeSort {
   private:
     // Run boundaries: runs[k] .. runs[k+1] is in order; strictly falling runs are turned
     // round, which keeps equal items in their order.
-    std::vector<std::size_t> FindRuns(std::vector<Item>& items) const {
-        std::vector<std::size_t> runs{0};
+    std::vector<RunBound> FindRuns(std::vector<Item>& items) const {
+        std::vector<RunBound> runs{0};
         const std::size_t n = items.size();
         std::size_t start = 0;
         while (start < n) {
@@ -58,7 +63,7 @@ class RunMergeSort {
             } else if (end < n) {
                 for (++end; end < n && !less_(items[end], items[end - 1]);) ++end;
             }
-            runs.push_back(end);
+            runs.push_back(static_cast<RunBound>(end));
             start = end;
         }
         return runs;
