@@ -23,7 +23,9 @@ LC_ALL=de_DE.UTF-8 "$build/bench/generate-dictionary" --entries "$entries" --ord
 # A runtime folder of its own (so a Brivelo already running in this session is not asked
 # to show itself instead), a free display, no status area.
 start_x_session 90 189 "$work" none
-window_shown() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' >/dev/null 2>&1; }
+# The title the build gave the window.
+BRIVELO_WINDOW_TITLE=$(sed -n 's/.*kWindowTitle = "\(.*\)";/\1/p' "$build/app/version.h")
+window_shown() { main_window >/dev/null; }
 
 for ((i = 0; i < runs; i++)); do
     start=$(date +%s.%N)

@@ -401,6 +401,13 @@ class XSession:
         out = self.run("xdotool", "search", "--onlyvisible", "--name", name).stdout
         return out.split()
 
+    def main_windows(self) -> list:
+        """The program's windows titled as the build titled the main window."""
+        title = os.environ["BRIVELO_WINDOW_TITLE"].encode()
+        out = self.run("xdotool", "search", "--onlyvisible", "--class", "brivelo").stdout
+        return [w for w in out.split()
+                if self.run("xdotool", "getwindowname", w).stdout.rstrip(b"\n") == title]
+
     def clipboard(self) -> bytes:
         return self.run("xclip", "-selection", "clipboard", "-o").stdout
 
@@ -506,7 +513,7 @@ class WindowProgram(unittest.TestCase):
 
         def main_window():
             alive()
-            found = x.windows(r"^Brivelo 1\.1 - ")
+            found = x.main_windows()
             return found[0].decode() if found else None
 
         if case.error:

@@ -65,9 +65,7 @@ echo "== the window through the link"
 # A status area, so that a hidden start stays hidden.
 start_x_session 171 270 "$work"
 
-main_windows() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null || true; }
 one_main_window() { [ "$(main_windows | wc -l)" = 1 ]; }
-no_main_window() { [ -z "$(main_windows)" ]; }
 # The program's error report has the bare program name as its title.
 error_report() { [ -n "$(xdotool search --onlyvisible --name '^Brivelo$' 2>/dev/null)" ]; }
 
@@ -92,8 +90,7 @@ no_main_window || fail "a later start with --hide showed the window"
 
 echo "== a later start brings the window up"
 later_start
-timeout 20 xdotool search --sync --onlyvisible --name '^Brivelo 1\.1 - ' >/dev/null ||
-    fail "a later start did not bring the window up"
+wait_for 20 main_window >/dev/null || fail "a later start did not bring the window up"
 one_main_window || fail "more than one main window: $(main_windows)"
 window=$(main_windows)
 [ "$(xdotool getwindowpid "$window")" = "$first" ] || fail "the window is not the first instance's"
@@ -122,8 +119,7 @@ wait_for 20 no_main_window || fail "the window outlived its program"
 "$brivelo" >"$work/next.log" 2>&1 &
 next=$!
 pids+=($next)
-timeout 20 xdotool search --sync --onlyvisible --name '^Brivelo 1\.1 - ' >/dev/null ||
-    fail "no window after the crash: $(cat "$work/next.log")"
+wait_for 20 main_window >/dev/null || fail "no window after the crash: $(cat "$work/next.log")"
 later_start
 sleep 0.5
 one_main_window || fail "a second window after the take-over: $(main_windows)"

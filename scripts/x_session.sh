@@ -7,6 +7,12 @@
 #       FIRST..LAST exported as DISPLAY, and a status area: TRAY "xembed" (the default)
 #       starts trayer; "sni" a private session bus with a StatusNotifierWatcher, as KDE
 #       Plasma has; "none" no status area. Logs go to DIR.
+#   main_windows                  the program's visible main windows, one id a line: the
+#                                 windows of its class titled as the build titled the window
+#                                 (BRIVELO_WINDOW_TITLE, set by ctest)
+#   main_window                   the first of them; fails when there is none
+#   no_main_window                true when none is shown
+#   tray_icon                     the program's icon in an XEmbed status area: id x y w h
 #   clipboard                     the clipboard's text
 #   expect_clipboard TEXT KEY...  presses the keys until the clipboard holds TEXT
 
@@ -41,6 +47,34 @@ start_x_session() {
         none) ;;
         *) fail "unknown status area $tray" ;;
     esac
+}
+
+main_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --class brivelo 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "${BRIVELO_WINDOW_TITLE:?}" ]; then
+            echo "$w"
+        fi
+    done
+}
+main_window() {
+    local w
+    w=$(main_windows | head -n 1)
+    [ -n "$w" ] && echo "$w"
+}
+no_main_window() { [ -z "$(main_windows)" ]; }
+
+# A small mapped window of the program: its icon in the status area.
+tray_icon() {
+    local w
+    for w in $(xdotool search --onlyvisible --class brivelo 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if ((WIDTH <= 64 && HEIGHT <= 64)); then
+            echo "$w $X $Y $WIDTH $HEIGHT"
+            return 0
+        fi
+    done
+    return 1
 }
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }

@@ -43,9 +43,8 @@ tree_has() { tree | grep -qxF -- "$1"; }
 "$work/bin/brivelo" >"$work/run.log" 2>&1 &
 app=$!
 pids+=($app)
-wait_for 20 xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' >/dev/null ||
-    fail "no main window: $(cat "$work/run.log")"
-window=$(xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' | head -n 1)
+wait_for 20 main_window >/dev/null || fail "no main window: $(cat "$work/run.log")"
+window=$(main_window)
 xdotool windowfocus --sync "$window"
 
 readonly espa_deut='Esperanto/Esperanta => Deutsch/Germana'

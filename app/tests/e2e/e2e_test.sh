@@ -38,21 +38,7 @@ start_x_session 70 170 "$work" "$tray"
 setxkbmap de
 
 readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
-main_window() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null | head -n 1; }
-no_main_window() { [ -z "$(main_window)" ]; }
 
-# The program's icon in the status area: a small mapped window of the program.
-tray_icon() {
-    local w
-    for w in $(xdotool search --onlyvisible --class brivelo 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if ((WIDTH <= 64 && HEIGHT <= 64)); then
-            echo "$w $X $Y $WIDTH $HEIGHT"
-            return 0
-        fi
-    done
-    return 1
-}
 
 # The tray menu: a mapped window of the program with four items stacked.
 tray_menu() {

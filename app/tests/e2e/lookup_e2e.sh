@@ -35,19 +35,6 @@ printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' '
 # The session's environment (locale, a private runtime directory) comes with it.
 start_x_session 171 270 "$work"
 
-main_window() { xdotool search --onlyvisible --name '^Brivelo 1\.1 - ' 2>/dev/null | head -n 1; }
-no_main_window() { [ -z "$(main_window)" ]; }
-tray_icon() {
-    local w
-    for w in $(xdotool search --onlyvisible --class brivelo 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if ((WIDTH <= 64 && HEIGHT <= 64)); then
-            echo "$w $X $Y $WIDTH $HEIGHT"
-            return 0
-        fi
-    done
-    return 1
-}
 # A click on the status-area icon hides a shown window.
 hide_by_tray() {
     local icon
@@ -59,16 +46,9 @@ hide_by_tray() {
 
 # The window is up and has the focus: the key copies the expected line.
 expect_entry() {
-    local key=$1 expected=$2 deadline=$((SECONDS + 15)) got
     wait_for 20 main_window >/dev/null || fail "the window did not come up"
     xdotool windowfocus --sync "$(main_window)"
-    while :; do
-        xdotool key --clearmodifiers "$key"
-        sleep 0.15
-        got=$(clipboard)
-        [ "$got" = "$expected" ] && return 0
-        ((SECONDS < deadline)) || fail "after $key: clipboard '$got', expected '$expected'"
-    done
+    expect_clipboard "$2" "$1"
 }
 
 screenshot() {
