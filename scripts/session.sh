@@ -3,6 +3,9 @@
 # failing, polling, background processes, the program's environment, a private session
 # bus with a status-area watcher. Source it; it defines functions only.
 #
+#   skip REASON                 ends the test as skipped (status 77), saying why
+#   require_commands CMD...     skips unless every command is installed
+#   require_python_module M PKG skips unless Debian's python3 has the module M (package PKG)
 #   pids+=(...)                 background processes that stop_background ends
 #   open_work_folder            a fresh folder $work; it and the background processes go
 #                               when the script ends
@@ -20,6 +23,24 @@ readonly system_python=/usr/bin/python3
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+
+require_commands() {
+    local command
+    for command in "$@"; do
+        command -v "$command" >/dev/null ||
+            skip "$command is not installed (scripts/install-deps.sh installs it)"
+    done
+}
+
+require_python_module() {
+    "$system_python" -c "import $1" 2>/dev/null ||
+        skip "$2 is not installed (scripts/install-deps.sh installs it)"
 }
 
 # Polls a command for up to $1 seconds.

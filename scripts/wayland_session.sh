@@ -12,8 +12,17 @@
 #   expect_clipboard TEXT KEY...  presses the keys until the clipboard holds TEXT
 #   sway_windows                one line per mapped window: focused 1 or 0, a tab, its title
 #   sway_focused_pid            the process id of the window with the keyboard focus
+#   require_wayland_tools       skips unless sway, its helpers and Qt's Wayland platform
+#                               are installed
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+require_wayland_tools() {
+    require_commands sway swaymsg setpriv wtype wl-copy wl-paste dbus-daemon "$system_python"
+    require_python_module dbus_next python3-dbus-next
+    compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
+        skip "Qt's Wayland platform is not installed (package qt6-wayland)"
+}
 
 start_wayland_session() {
     local dir=$1 runtime socket

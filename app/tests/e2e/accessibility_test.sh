@@ -6,23 +6,13 @@
 # Usage: accessibility_test.sh <path of the brivelo executable>
 set -euo pipefail
 
-readonly SKIP=77
 program=${1:?usage: accessibility_test.sh <brivelo executable>}
 readonly launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in Xvfb xdotool dbus-daemon /usr/bin/python3 "$launcher"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)" >&2
-        exit "$SKIP"
-    fi
-done
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIPPED: python3-pyatspi is not installed (scripts/install-deps.sh installs it)" >&2
-    exit "$SKIP"
-fi
-
 here=$(dirname "$0")
 source "$here/../../../scripts/x_session.sh"
+require_commands Xvfb xdotool dbus-daemon "$system_python" "$launcher"
+require_python_module pyatspi python3-pyatspi
 source "$here/fixture.sh"
 open_work_folder
 

@@ -7,7 +7,6 @@
 # Usage: e2e_test.sh <path of the brivelo executable> [xembed|sni]
 set -euo pipefail
 
-readonly SKIP=77
 program=${1:?usage: e2e_test.sh <brivelo executable> [xembed|sni]}
 tray=${2:-xembed}
 case $tray in
@@ -16,18 +15,9 @@ case $tray in
     *) echo "unknown status area $tray" >&2 && exit 2 ;;
 esac
 
-for tool in Xvfb xdotool xclip setxkbmap "${tools[@]}"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)" >&2
-        exit "$SKIP"
-    fi
-done
-if [ "$tray" = sni ] && ! /usr/bin/python3 -c 'import dbus_next' 2>/dev/null; then
-    echo "SKIPPED: python3-dbus-next is not installed (scripts/install-deps.sh installs it)" >&2
-    exit "$SKIP"
-fi
-
 source "$(dirname "$0")/../../../scripts/x_session.sh"
+require_commands Xvfb xdotool xclip setxkbmap "${tools[@]}"
+if [ "$tray" = sni ]; then require_python_module dbus_next python3-dbus-next; fi
 source "$(dirname "$0")/fixture.sh"
 open_work_folder
 
@@ -38,7 +28,6 @@ start_x_session 70 170 "$work" "$tray"
 setxkbmap de
 
 readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
-
 
 # The tray menu: a mapped window of the program with four items stacked.
 tray_menu() {
@@ -98,7 +87,6 @@ tray_quit() {
         quit_from_tray_menu
     fi
 }
-
 
 echo "== shown: typing, keys, clipboard, tray"
 "$work/bin/brivelo" >"$work/run1.log" 2>&1 &

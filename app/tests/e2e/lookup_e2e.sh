@@ -6,24 +6,12 @@
 # or F2 copies. Usage: lookup_e2e.sh <path of the brivelo executable> [screenshot folder]
 set -euo pipefail
 
-readonly SKIP=77
 program=${1:?usage: lookup_e2e.sh <brivelo executable> [screenshot folder]}
 shots=${2:-}
 
-for tool in Xvfb xdotool xclip trayer; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)" >&2
-        exit "$SKIP"
-    fi
-done
-
 source "$(dirname "$0")/../../../scripts/x_session.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_background
-    rm -rf "$work"
-}
-trap cleanup EXIT
+require_commands Xvfb xdotool xclip trayer
+open_work_folder
 
 mkdir -p "$work/bin" "$work/Resources"
 cp "$program" "$work/bin/brivelo"

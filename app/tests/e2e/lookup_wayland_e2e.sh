@@ -7,32 +7,12 @@
 # Usage: lookup_wayland_e2e.sh <path of the brivelo executable>
 set -euo pipefail
 
-readonly SKIP=77
 program=${1:?usage: lookup_wayland_e2e.sh <brivelo executable>}
 
-for tool in sway swaymsg setpriv wtype wl-copy wl-paste dbus-daemon /usr/bin/python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)" >&2
-        exit "$SKIP"
-    fi
-done
-if ! /usr/bin/python3 -c 'import dbus_next' 2>/dev/null; then
-    echo "SKIPPED: python3-dbus-next is not installed (scripts/install-deps.sh installs it)" >&2
-    exit "$SKIP"
-fi
-if ! compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null; then
-    echo "SKIPPED: Qt's Wayland platform is not installed (package qt6-wayland)" >&2
-    exit "$SKIP"
-fi
-
 source "$(dirname "$0")/../../../scripts/wayland_session.sh"
+require_wayland_tools
 source "$(dirname "$0")/fixture.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_background
-    rm -rf "$work"
-}
-trap cleanup EXIT
+open_work_folder
 
 lay_out_program "$program" "$work"
 start_wayland_session "$work"

@@ -8,25 +8,11 @@
 # Usage: wayland_e2e_test.sh <path of the brivelo executable>
 set -euo pipefail
 
-readonly SKIP=77
 program=${1:?usage: wayland_e2e_test.sh <brivelo executable>}
 
-for tool in sway swaymsg setpriv wtype wl-copy wl-paste grim dbus-daemon /usr/bin/python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)" >&2
-        exit "$SKIP"
-    fi
-done
-if ! /usr/bin/python3 -c 'import dbus_next' 2>/dev/null; then
-    echo "SKIPPED: python3-dbus-next is not installed (scripts/install-deps.sh installs it)" >&2
-    exit "$SKIP"
-fi
-if ! compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null; then
-    echo "SKIPPED: Qt's Wayland platform is not installed (package qt6-wayland)" >&2
-    exit "$SKIP"
-fi
-
 source "$(dirname "$0")/../../../scripts/wayland_session.sh"
+require_wayland_tools
+require_commands grim
 source "$(dirname "$0")/fixture.sh"
 open_work_folder
 
@@ -48,7 +34,6 @@ window_focused() { [ "$(sway_windows)" = "1"$'\t'"$title" ]; }
 no_window() { [ -z "$(sway_windows)" ]; }
 sni_menu_is() { [ "$(sni_tray menu)" = "$1" ]; }
 expect_menu() { wait_for 10 sni_menu_is "$1" || fail "tray menu: '$(sni_tray menu)', expected '$1'"; }
-
 
 echo "== shown: title, typing, keys, clipboard"
 "$work/bin/brivelo" >"$work/run1.log" 2>&1 &
