@@ -12,6 +12,9 @@
 #   expect_clipboard TEXT KEY...  presses the keys until the clipboard holds TEXT
 #   sway_windows                one line per mapped window: focused 1 or 0, a tab, its title
 #   sway_focused_pid            the process id of the window with the keyboard focus
+#   main_window_focused         exactly one window, the main window (titled as the build
+#                               titled it, BRIVELO_WINDOW_TITLE), and it has the focus
+#   no_window                   no window is mapped
 #   require_wayland_tools       skips unless sway, its helpers and Qt's Wayland platform
 #                               are installed
 
@@ -85,6 +88,9 @@ expect_clipboard() {
         ((SECONDS < deadline)) || fail "after $*: clipboard '$got', expected '$expected'"
     done
 }
+
+main_window_focused() { [ "$(sway_windows)" = "1"$'\t'"${BRIVELO_WINDOW_TITLE:?}" ]; }
+no_window() { [ -z "$(sway_windows)" ]; }
 
 sway_windows() {
     swaymsg -t get_tree | "$system_python" -c '

@@ -19,10 +19,6 @@ start_wayland_session "$work"
 start_session_bus "$work"
 start_sni_watcher "$work"
 
-readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
-window_focused() { [ "$(sway_windows)" = "1"$'\t'"$title" ]; }
-no_window() { [ -z "$(sway_windows)" ]; }
-
 # A later start hands its text over and ends at once, with status 0.
 hand_over() {
     local status=0
@@ -43,7 +39,7 @@ wait_for 10 eval '[ "$(wl-paste --primary --no-newline 2>/dev/null)" = katojn, ]
     fail "wl-copy did not take the primary selection: $(cat "$work/wl-copy.log")"
 hand_over --selection
 kill "$copier"
-wait_for 20 window_focused || fail "--selection did not bring the window up: $(sway_windows)"
+wait_for 20 main_window_focused || fail "--selection did not bring the window up: $(sway_windows)"
 expect_clipboard 'kato = Katze' F1
 expect_clipboard 'kato' ctrl+c
 

@@ -29,9 +29,6 @@ readonly quit_item='Brivelo beenden / Fermu Brivelon'
 readonly menu_shown="$show_item"$'\t0\n'"$hide_item"$'\t1\n'"$about_item"$'\t1\n'"$quit_item"$'\t1'
 readonly menu_hidden="$show_item"$'\t1\n'"$hide_item"$'\t0\n'"$about_item"$'\t1\n'"$quit_item"$'\t1'
 
-# The main window as sway lists it: exactly one, with exactly the title, and focused.
-window_focused() { [ "$(sway_windows)" = "1"$'\t'"$title" ]; }
-no_window() { [ -z "$(sway_windows)" ]; }
 sni_menu_is() { [ "$(sni_tray menu)" = "$1" ]; }
 expect_menu() { wait_for 10 sni_menu_is "$1" || fail "tray menu: '$(sni_tray menu)', expected '$1'"; }
 
@@ -39,7 +36,7 @@ echo "== shown: title, typing, keys, clipboard"
 "$work/bin/brivelo" >"$work/run1.log" 2>&1 &
 app=$!
 pids+=($app)
-wait_for 20 window_focused || fail "no focused window titled '$title': $(sway_windows) $(cat "$work/run1.log")"
+wait_for 20 main_window_focused || fail "no focused window titled '$title': $(sway_windows) $(cat "$work/run1.log")"
 # The desktop finds the program's name and icon through its desktop entry's name.
 swaymsg -t get_tree | grep -q '"app_id": "org.brivelo.Brivelo"' ||
     fail "the window's app_id is not org.brivelo.Brivelo"
@@ -83,13 +80,13 @@ sni_tray activate
 wait_for 20 no_window || fail "a click on the tray icon did not hide the window"
 expect_menu "$menu_hidden"
 sni_tray activate
-wait_for 20 window_focused || fail "a click on the tray icon did not show the window: $(sway_windows)"
+wait_for 20 main_window_focused || fail "a click on the tray icon did not show the window: $(sway_windows)"
 expect_menu "$menu_shown"
 sni_tray click "$hide_item"
 wait_for 20 no_window || fail "the menu's hide item did not hide the window"
 expect_menu "$menu_hidden"
 sni_tray click "$show_item"
-wait_for 20 window_focused || fail "the menu's show item did not show the window: $(sway_windows)"
+wait_for 20 main_window_focused || fail "the menu's show item did not show the window: $(sway_windows)"
 expect_menu "$menu_shown"
 # The text survived hiding.
 expect_clipboard 'hundo' ctrl+c
@@ -109,7 +106,7 @@ done
 status=0
 timeout 20 "$work/bin/brivelo" >"$work/later.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "a later start ended with status $status: $(cat "$work/later.log")"
-wait_for 20 window_focused || fail "a later start did not bring the window up: $(sway_windows)"
+wait_for 20 main_window_focused || fail "a later start did not bring the window up: $(sway_windows)"
 expect_menu "$menu_shown"
 type_text 'domo'
 expect_clipboard 'domo = Haus' F1
