@@ -74,8 +74,16 @@ def text_files(directory):
                   if name.endswith(".txt"))
 
 
+# The general vocabulary is read first, so that its senses lead where a headword also
+# stands in a domain file, and its words lead in the inverted German lines.
+GENERAL_FILES = ("roots-a-k.txt", "roots-l-z.txt", "function-words.txt")
+
+
 def source_files():
-    return text_files(SOURCE_DIR)
+    def rank(path):
+        name = os.path.basename(path)
+        return GENERAL_FILES.index(name) if name in GENERAL_FILES else len(GENERAL_FILES)
+    return sorted(text_files(SOURCE_DIR), key=rank)
 
 
 def german_files():
@@ -186,17 +194,31 @@ def read_sources(paths):
     return read_entries(paths)[0]
 
 
+def is_adverb_of(headword, others):
+    """An adverb in ~e whose adjective in ~a gives the same German word ("rapide", "rapida")."""
+    return headword.endswith("e") and headword[:-1] + "a" in others
+
+
 def invert(esperanto, one_directional):
-    """Gives {German headword: [Esperanto words]} from the Esperanto entries."""
+    """Gives {German headword: [Esperanto words]} from the Esperanto entries.
+
+    The Esperanto words whose first meaning is the German word come first, and an adverb
+    after its adjective; otherwise they keep the order in which the sources give them.
+    """
     german = {}
     for headword, senses in esperanto.items():
         if is_affix(headword) or headword in one_directional:
             continue
-        for meaning in words_of(senses):
+        for place, meaning in enumerate(words_of(senses)):
             targets = german.setdefault(german_headword(meaning), [])
-            if headword not in targets:
-                targets.append(headword)
-    return german
+            if all(word != headword for word, _ in targets):
+                targets.append((headword, place > 0))
+    inverted = {}
+    for meaning, targets in german.items():
+        others = {word for word, _ in targets}
+        inverted[meaning] = [word for word, _ in sorted(
+            targets, key=lambda target: (target[1], is_adverb_of(target[0], others)))]
+    return inverted
 
 
 def combine(esperanto, german_entries, german_places, one_directional):

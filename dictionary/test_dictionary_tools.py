@@ -85,6 +85,19 @@ class SourcesTest(unittest.TestCase):
                      "mal~": [(None, ["Gegenteil"])], "ial": [(None, ["aus irgendeinem Grund"])]}
         self.assertEqual(build.invert(esperanto, {"ial": "paraphrase"}), {"gut": ["bona", "bone"]})
 
+    def test_inversion_puts_main_equivalents_first(self):
+        esperanto = {"festado": [(None, ["Feiern", "Feier"])], "rapide": [(None, ["schnell"])],
+                     "festo": [(None, ["Feier", "Fest"])], "rapida": [(None, ["schnell", "rasch"])],
+                     "vigla": [(None, ["munter", "schnell"])]}
+        inverted = build.invert(esperanto, {})
+        self.assertEqual(inverted["Feier"], ["festo", "festado"])
+        self.assertEqual(inverted["schnell"], ["rapida", "rapide", "vigla"])
+
+    def test_general_files_are_read_first(self):
+        names = [os.path.basename(path) for path in build.source_files()]
+        self.assertEqual(names[:3], list(build.GENERAL_FILES))
+        self.assertEqual(names[3:], sorted(names[3:]))
+
     def test_reflexive_verbs_stand_under_their_verb(self):
         cases = [("sich freuen", "freuen, sich"), ("sich Sorgen machen", "Sorgen machen, sich"),
                  ("freuen", "freuen"), ("sich", "sich"), ("Sichel", "Sichel")]
