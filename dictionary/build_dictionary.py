@@ -237,11 +237,15 @@ def combine(esperanto, german_entries, german_places, one_directional):
               for headword, words in invert(esperanto, one_directional).items()}
     for headword, senses in german_entries.items():
         written = words_of(senses)
-        for word in german[headword][0][1]:
-            if word not in written:
-                raise SourceError(f"{german_places[headword]}: \"{headword}\" lacks "
-                                  f"\"{word}\", which gives \"{german_reading(headword)}\"")
-        german[headword] = senses
+        missing = [word for word in german[headword][0][1] if word not in written]
+        # An entry without labels only orders its words, so further words follow them; one
+        # with labels must say which sense each word belongs to.
+        if missing and any(label is not None for label, _ in senses):
+            raise SourceError(f"{german_places[headword]}: \"{headword}\" lacks "
+                              f"\"{missing[0]}\", which gives \"{german_reading(headword)}\"")
+        german[headword] = [(label, list(words)) for label, words in senses]
+        if missing:
+            add_senses(german[headword], [(None, missing)])
     return german
 
 

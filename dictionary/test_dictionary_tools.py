@@ -130,6 +130,11 @@ class GermanEntriesTest(unittest.TestCase):
         self.assertEqual(esperanto["ravigxi"], [(None, ["sich freuen"])])
         self.assertEqual(esperanto["plado"], [(None, ["Platte", "Gericht"])])
 
+    def test_words_an_unlabelled_entry_leaves_out_follow_it(self):
+        esperanto = {"festo": [(None, ["Fest", "Feier"])], "soleno": [(None, ["Feier"])]}
+        result = self.combine(esperanto, {"Feier": [(None, ["soleno"])]})
+        self.assertEqual(build.render_translation(result["Feier"]), "soleno, festo")
+
     def test_german_entry_errors(self):
         cases = [
             ("lacks a word the Esperanto side gives",
