@@ -148,9 +148,9 @@ def add_senses(senses, new):
         target.extend(word for word in words if word not in target)
 
 
-def read_entries(paths):
+def read_entries(paths, once=False):
     """Gives {headword: [(label, [words])]} merged over the files, and where each headword
-    was first written."""
+    was first written. With once, a headword written twice is an error."""
     merged, places = {}, {}
     for path in paths:
         with open(path, encoding="utf-8") as f:
@@ -184,6 +184,9 @@ def read_entries(paths):
                         if not label:
                             raise SourceError(f"{where}: empty label in \"{line}\"")
                     add_senses(senses, [(label, words)])
+                if once and headword in places:
+                    raise SourceError(f"{where}: \"{headword}\" is written already at "
+                                      f"{places[headword]}")
                 add_senses(merged.setdefault(headword, []), senses)
                 places.setdefault(headword, where)
     return merged, places
@@ -306,7 +309,8 @@ def build(sort_tool=DEFAULT_SORT_TOOL):
     unknown = sorted(set(one_directional) - set(esperanto))
     if unknown:
         raise SourceError("one-directional.txt names unknown headwords: " + ", ".join(unknown))
-    german_entries, german_places = read_entries(german_files())
+    # A German entry fixes the order and senses of its line, so it stands in one place only.
+    german_entries, german_places = read_entries(german_files(), once=True)
     german = combine(esperanto, german_entries, german_places, one_directional)
     return render(esperanto, sort_tool), render(german, sort_tool)
 

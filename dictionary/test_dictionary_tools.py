@@ -135,6 +135,20 @@ class GermanEntriesTest(unittest.TestCase):
         result = self.combine(esperanto, {"Feier": [(None, ["soleno"])]})
         self.assertEqual(build.render_translation(result["Feier"]), "soleno, festo")
 
+    def test_a_german_entry_stands_in_one_place_only(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        first = os.path.join(folder.name, "a.txt")
+        second = os.path.join(folder.name, "b.txt")
+        for path, text in ((first, "Gang ;irado (Gehen)\n"), (second, "Gang ;koridoro (Flur)\n")):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        self.assertEqual(build.read_entries([first, second])[0]["Gang"],
+                         [("Gehen", ["irado"]), ("Flur", ["koridoro"])])
+        with self.assertRaises(build.SourceError) as raised:
+            build.read_entries([first, second], once=True)
+        self.assertIn("b.txt:1: \"Gang\" is written already at ", str(raised.exception))
+
     def test_german_entry_errors(self):
         cases = [
             ("lacks a word the Esperanto side gives",
