@@ -13,6 +13,7 @@ Usage: check_dictionary.py [--sort-tool PATH]
 import argparse
 import locale
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -184,12 +185,16 @@ def check_esperanto_spelling(entries, faults):
 
 
 def hunspell_unknown(dictionary, words):
+    """Gives the words hunspell does not know. It reports the parts of a word it splits
+    ("Saud" of "Saud-Arabio"), so a word counts as unknown when any of its parts is."""
     if not words:
         return set()
     result = subprocess.run(["hunspell", "-d", dictionary, "-i", "utf-8", "-l"],
                             input="\n".join(words) + "\n", capture_output=True, text=True,
                             env=dict(os.environ, LC_ALL="C.UTF-8"), check=True)
-    return set(result.stdout.split())
+    reported = set(result.stdout.split())
+    return {word for word in words
+            if word in reported or reported & set(re.split(r"[^\w]+", word))}
 
 
 def german_words(text):
@@ -210,9 +215,7 @@ def check_german_spelling(entries, labels, faults):
             words.setdefault(word, f"label \"({label})\"")
     unknown = hunspell_unknown(HUNSPELL_DICTIONARY, sorted(words))
     for word in sorted(unknown - set(allowed)):
-        # hunspell reports tokens, which may differ from a word with punctuation around it.
-        where = words.get(word, "(a word containing it)")
-        faults.add("German spelling", f"\"{word}\" in {where}")
+        faults.add("German spelling", f"\"{word}\" in {words[word]}")
     check_allow_list("allow-german.txt", allowed, unknown, faults)
     used = unknown & set(allowed)
     return (sum(1 for headword, _ in entries if used & set(german_words(headword))),

@@ -282,14 +282,18 @@ class SpellingTest(unittest.TestCase):
         check.ESPERANTO_WORDS = words.name
         # "kato" is in the word list, "cxevalo" only in hunspell's eo, "hundozz" in neither.
         entries = [("kato", ["Katze"]), ("cxevalo", ["Pferd"]), ("hundozz", ["Quatsch"]),
-                   ("mal~", ["un-"])]
+                   ("mal~", ["un-"]), ("Sauxd-Arabio", ["Saudi-Arabien"])]
         self.assertEqual(faults_of(check.check_esperanto_spelling, entries),
-                         {"Esperanto spelling": ["\"hundozz\" in headword \"hundozz\""]})
+                         {"Esperanto spelling": ["\"Saŭd-Arabio\" in headword \"Sauxd-Arabio\"",
+                                                 "\"hundozz\" in headword \"hundozz\""]})
 
     def test_german_headwords_and_labels_are_checked(self):
-        entries = [("freuen, sich", ["gxoji"]), ("Gericht", ["tribunalo", "plado"])]
+        entries = [("freuen, sich", ["gxoji"]), ("Gericht", ["tribunalo", "plado"]),
+                   ("Saudi-Arabien", ["Sauxd-Arabio"]), ("Fantasie-Quatschwort", ["x"])]
         found = faults_of(check.check_german_spelling, entries, ["Justiz", "Speize"])
-        self.assertEqual(found, {"German spelling": ["\"Speize\" in label \"(Speize)\""]})
+        self.assertEqual(found, {"German spelling": [
+            "\"Fantasie-Quatschwort\" in headword \"Fantasie-Quatschwort\"",
+            "\"Speize\" in label \"(Speize)\""]})
 
 if __name__ == "__main__":
     unittest.main()
