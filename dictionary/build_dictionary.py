@@ -291,6 +291,9 @@ def tool_sort(tool, lines):
 
 
 def sort_lines(lines, sort_tool):
+    # Lines the order ties ("dio ;Gott", "Dio ;Gott") keep their input order in the tool's
+    # stable sort; giving them in byte order makes both ways agree, whatever the sources' order.
+    lines = sorted(lines)
     if sort_tool and os.access(sort_tool, os.X_OK):
         return tool_sort(sort_tool, lines)
     return python_sort(lines)

@@ -244,6 +244,16 @@ class OrderTest(unittest.TestCase):
         lines = ["Zug ;trajno", "ast ;brancxo", "Äpfel ;pomoj", "Apfel ;pomo"]
         self.assertEqual(build.python_sort(lines), ["Apfel ;pomo", "Äpfel ;pomoj", "ast ;brancxo", "Zug ;trajno"])
 
+    def test_lines_that_tie_come_out_alike_from_either_sort(self):
+        lines = ["dio ;Gott", "Dio ;Gott", "Abend ;vespero"]
+        tools = [None] + ([build.DEFAULT_SORT_TOOL]
+                          if os.access(build.DEFAULT_SORT_TOOL, os.X_OK) else [])
+        for tool in tools:
+            with self.subTest(tool or "Python"):
+                for order in (lines, lines[::-1]):
+                    self.assertEqual(build.sort_lines(order, tool),
+                                     ["Abend ;vespero", "Dio ;Gott", "dio ;Gott"])
+
     def test_headword_stands_before_its_longer_forms(self):
         lines = ["abends ;vespere", "Abendessen ;vespermangxo", "Abend ;vespero", "se ;wenn", "senti ;fühlen"]
         self.assertEqual(build.python_sort(lines),
