@@ -26,12 +26,10 @@ HUNSPELL_DICTIONARY = "de_DE"
 HUNSPELL_ESPERANTO = "eo"
 ALLOW_ESPERANTO = os.path.join(build.HERE, "allow-esperanto.txt")
 ALLOW_GERMAN = os.path.join(build.HERE, "allow-german.txt")
-# The floor where the dictionary stands now, so that it never shrinks by accident. Raise it
-# as entries are added: the aim is 15,000 headwords each way with on average at least 1.5
-# translations per entry.
-MIN_ENTRIES = 10000
-TARGET_ENTRIES = 15000
-TARGET_TRANSLATIONS_PER_ENTRY = 1.5
+# What a daily dictionary needs at least, in each direction; the lists must never fall
+# below it.
+MIN_ENTRIES = 15000
+MIN_TRANSLATIONS_PER_ENTRY = 1.5
 MAX_ALLOWED_ESPERANTO = 0.03
 MAX_ALLOWED_GERMAN = 0.03
 SHOWN_PER_RULE = 40
@@ -294,17 +292,21 @@ def main():
     ratio_eo = allowed_eo / max(forms_eo, 1)
     ratio_de = allowed_de / max(headwords_de, 1)
     for name, entries in (("Esperanto", esperanto), ("German", german)):
-        print(f"{name + ' headwords:':20} {len(entries)} (target {TARGET_ENTRIES}), "
-              f"{translations_per_entry(entries):.2f} translations per entry "
-              f"(target {TARGET_TRANSLATIONS_PER_ENTRY})")
+        print(f"{name + ' headwords:':20} {len(entries)} (at least {MIN_ENTRIES}), "
+              f"{translations_per_entry(entries):.3f} translations per entry "
+              f"(at least {MIN_TRANSLATIONS_PER_ENTRY})")
     print(f"Labelled senses:     {sum(1 for e in parsed.values() for _, s in e for l, _ in s if l)}")
     print(f"One-directional:     {len(one_directional)} entries plus "
           f"{sum(1 for h, _ in esperanto if build.is_affix(h))} affixes and endings")
     print(f"Allow-listed Esperanto forms:  {allowed_eo} of {forms_eo} ({ratio_eo:.2%})")
     print(f"Allow-listed German headwords: {allowed_de} of {headwords_de} ({ratio_de:.2%})")
-    for name, count in (("Esperanto", len(esperanto)), ("German", len(german))):
-        if count < MIN_ENTRIES:
-            faults.add("too few entries", f"{name} headwords: {count} < {MIN_ENTRIES}")
+    for name, entries in (("Esperanto", esperanto), ("German", german)):
+        if len(entries) < MIN_ENTRIES:
+            faults.add("too few entries", f"{name} headwords: {len(entries)} < {MIN_ENTRIES}")
+        if translations_per_entry(entries) < MIN_TRANSLATIONS_PER_ENTRY:
+            faults.add("too few translations",
+                       f"{name}: {translations_per_entry(entries):.3f} translations per entry "
+                       f"< {MIN_TRANSLATIONS_PER_ENTRY}")
     if ratio_eo >= MAX_ALLOWED_ESPERANTO:
         faults.add("allow-list too long", f"Esperanto {ratio_eo:.2%} >= {MAX_ALLOWED_ESPERANTO:.0%}")
     if ratio_de >= MAX_ALLOWED_GERMAN:
