@@ -201,9 +201,20 @@ std::vector<std::string> GermanForms::Candidates(std::string_view word) const {
     if (!noun) AddWeakVerbForms(weak, lower);
     for (std::string& form : weak) AddUnique(out, std::move(form), word);
 
+    std::vector<std::string> stems;
     for (const std::string& stem :
          hunspell_->stem(latin1_ ? Utf8ToLatin1(word) : std::string(word)))
-        AddUnique(out, latin1_ ? Latin1ToUtf8(stem) : stem, word);
+        stems.push_back(latin1_ ? Latin1ToUtf8(stem) : stem);
+    // The stemmer also takes the negating un- off (unerwartet -> erwartet), which turns the
+    // meaning round: the stems that keep it come first, then each bare stem with it put back.
+    if (lower.starts_with("un")) {
+        for (const std::string& stem : stems)
+            if (LowerGerman(stem).starts_with("un")) AddUnique(out, stem, word);
+        for (const std::string& stem : stems)
+            if (!LowerGerman(stem).starts_with("un"))
+                AddUnique(out, std::string(word.substr(0, 2)) + LowerGerman(stem), word);
+    }
+    for (std::string& stem : stems) AddUnique(out, std::move(stem), word);
 
     if (verb && noun) AddUnique(out, *verb, word);
 

@@ -72,6 +72,12 @@ const std::vector<std::string> kDeutsch = {
     "deaktivieren ;malaktivigi",
     "entsprechen ;konformi",
     "entsprechend ;konforma",
+    "erwartet ;atendita",
+    "unerwartet ;neatendita",
+    "gültig ;valida",
+    "ungültig ;nevalida",
+    "Glück ;felicxo",
+    "Unglück ;malfelicxo",
 };
 
 bool GermanFilesPresent() {
@@ -203,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DentalStem", "verwendet", "verwenden"},
         Case{"VerbInIeren", "deaktiviert", "deaktivieren"},
         Case{"DeclinedPresentParticiple", "entsprechenden", "entsprechend"},
+        Case{"NegatingPrefixKept", "unerwarteter", "unerwartet"},
+        Case{"NegatingPrefixPutBack", "Ungültiger", "ungültig"},
+        Case{"NounWithUn", "Unglücks", "Unglück"}, Case{"WithoutUn", "gültiger", "gültig"},
         Case{"UnknownWord", "Quatschwort", "(none)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
