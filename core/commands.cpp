@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include "esperanto_spelling.h"
+
 namespace brivelo {
 
 namespace {
@@ -23,10 +25,6 @@ std::size_t SurroundingAtBack(std::string_view text) {
     for (const std::string_view p : kSurrounding)
         if (text.ends_with(p)) return p.size();
     return 0;
-}
-
-bool IsApostrophe(std::string_view p) {
-    return p == "'" || p == "’";
 }
 
 }  // namespace
@@ -113,13 +111,13 @@ std::string HandedOverSearchText(std::string_view text) {
     std::string_view word = pasted;
     bool opened = false;
     while (const std::size_t n = SurroundingAtFront(word)) {
-        if (IsApostrophe(word.substr(0, n)) || word.substr(0, n) == "‘") opened = true;
+        if (esperanto::IsApostrophe(word.substr(0, n)) || word.substr(0, n) == "‘") opened = true;
         word.remove_prefix(n);
     }
     while (const std::size_t n = SurroundingAtBack(word)) {
         const std::string_view last = word.substr(word.size() - n);
         // hom' keeps its apostrophe unless a quote before the word opened it.
-        if (IsApostrophe(last) && !opened && word.size() > n) break;
+        if (esperanto::IsApostrophe(last) && !opened && word.size() > n) break;
         word.remove_suffix(n);
     }
     return std::string(word);

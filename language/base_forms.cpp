@@ -4,6 +4,8 @@
 #include "dictionary_order.h"
 #include "entry_line.h"
 #include "esperanto_forms.h"
+#include "esperanto_spelling.h"
+#include "german_spelling.h"
 #include "search.h"
 
 namespace brivelo {
@@ -25,12 +27,6 @@ std::string HeadwordOf(const WordList& list, std::string_view text) {
     return std::string(Headword(list.Entry(FindEntry(list, ToXNotation(text)).index)));
 }
 
-bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> letters) {
-    for (const std::string_view letter : letters)
-        if (text.find(letter) != std::string_view::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 BaseForms::BaseForms(const std::string& germanAffixPath, const std::string& germanDictionaryPath)
@@ -43,9 +39,8 @@ std::optional<std::string> BaseForms::Of(const WordList& esperanto, const WordLi
         return std::nullopt;
 
     // A letter only one of the languages writes settles the language.
-    const bool onlyGerman = ContainsAny(text, {"ä", "ö", "ü", "ß", "Ä", "Ö", "Ü"});
-    const bool onlyEsperanto =
-        ContainsAny(text, {"ĉ", "ĝ", "ĥ", "ĵ", "ŝ", "ŭ", "Ĉ", "Ĝ", "Ĥ", "Ĵ", "Ŝ", "Ŭ"});
+    const bool onlyGerman = german::HasGermanLetter(text);
+    const bool onlyEsperanto = esperanto::HasSpecialLetter(text);
 
     const std::vector<EsperantoCandidate> espa =
         onlyGerman ? std::vector<EsperantoCandidate>() : EsperantoCandidates(text);

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "esperanto_grammar.h"
+#include "esperanto_spelling.h"
+
 namespace brivelo {
 
 namespace {
@@ -57,18 +60,19 @@ class Collector {
 
 // The same root under the other word classes, in the order a reader most often means.
 void AddOtherClasses(Collector& out, std::string_view word) {
+    using namespace esperanto;
     struct Alternatives {
-        char ending;
+        std::string_view ending;
         std::array<std::string_view, 3> others;
     };
     static constexpr Alternatives kClasses[] = {
-        {'o', {"i", "a", "e"}},
-        {'a', {"o", "i", "e"}},
-        {'e', {"a", "o", "i"}},
+        {kNounEnding, {kInfinitiveEnding, kAdjectiveEnding, kAdverbEnding}},
+        {kAdjectiveEnding, {kNounEnding, kInfinitiveEnding, kAdverbEnding}},
+        {kAdverbEnding, {kAdjectiveEnding, kNounEnding, kInfinitiveEnding}},
     };
     if (word.size() < 3) return;
     for (const Alternatives& a : kClasses) {
-        if (Lower(word.back()) != a.ending) continue;
+        if (!EndsWithFolded(word, a.ending)) continue;
         const std::string_view root = word.substr(0, word.size() - 1);
         for (const std::string_view other : a.others) out.Add(Append(root, other), false);
     }
@@ -76,15 +80,16 @@ void AddOtherClasses(Collector& out, std::string_view word) {
 
 // kuranta, legitaj, farinte, amato: the verb in -i.
 void AddParticipleVerb(Collector& out, std::string_view word) {
-    static constexpr std::string_view kSuffixes[] = {"ant", "int", "ont", "at", "it", "ot"};
+    using namespace esperanto;
     if (word.empty()) return;
-    const char last = Lower(word.back());
-    if (last != 'a' && last != 'e' && last != 'o') return;
+    if (!EndsWithFolded(word, kAdjectiveEnding) && !EndsWithFolded(word, kAdverbEnding) &&
+        !EndsWithFolded(word, kNounEnding))
+        return;
     const std::string_view body = word.substr(0, word.size() - 1);
-    for (const std::string_view suffix : kSuffixes) {
+    for (const std::string_view suffix : ParticipleSuffixes()) {
         // A root of at least two letters: "planto" is no participle of a verb "pli".
         if (body.size() < suffix.size() + 2 || !EndsWithFolded(body, suffix)) continue;
-        out.Add(Append(body.substr(0, body.size() - suffix.size()), "i"), false);
+        out.Add(Append(body.substr(0, body.size() - suffix.size()), kInfinitiveEnding), false);
         return;
     }
 }
@@ -92,45 +97,46 @@ void AddParticipleVerb(Collector& out, std::string_view word) {
 }  // namespace
 
 std::vector<EsperantoCandidate> EsperantoCandidates(std::string_view word) {
+    using namespace esperanto;
     Collector out(word);
     if (word.empty()) return out.Take();
 
     // The elided noun ending and article: hom' -> homo, l' -> la.
-    for (const std::string_view apostrophe : {std::string_view("'"), std::string_view("’")}) {
-        if (word.size() <= apostrophe.size() || !word.ends_with(apostrophe)) continue;
+    if (const std::string_view apostrophe = TrailingApostrophe(word);
+        !apostrophe.empty() && word.size() > apostrophe.size()) {
         const std::string_view stem = word.substr(0, word.size() - apostrophe.size());
-        out.Add(stem.size() == 1 && Lower(stem[0]) == 'l' ? Append(stem, "a") : Append(stem, "o"),
-                true);
+        const bool article = stem.size() == 1 && Lower(stem[0]) == kArticle[0];
+        out.Add(Append(stem, article ? kArticle.substr(1) : kNounEnding), true);
         return out.Take();
     }
 
     // Accusative, then plural: hundojn -> hundo, lin -> li, kiujn -> kiu, hejmen -> hejme.
     std::string_view base = word;
     // Words of two letters in -e take no -n (de, ne, se are no accusatives); kien, hejmen do.
-    if (base.size() >= 2 && Lower(base.back()) == 'n' &&
-        (IsVowel(base[base.size() - 2]) || Lower(base[base.size() - 2]) == 'j') &&
-        !(base.size() == 3 && Lower(base[1]) == 'e'))
+    if (base.size() >= 2 && EndsWithFolded(base, kAccusativeEnding) &&
+        (IsVowel(base[base.size() - 2]) ||
+         EndsWithFolded(base.substr(0, base.size() - 1), kPluralEnding)) &&
+        !(base.size() == 3 && Lower(base[1]) == kAdverbEnding[0]))
         base.remove_suffix(1);
-    if (base.size() >= 2 && Lower(base.back()) == 'j' && IsVowel(base[base.size() - 2]))
+    if (base.size() >= 2 && EndsWithFolded(base, kPluralEnding) && IsVowel(base[base.size() - 2]))
         base.remove_suffix(1);
     const bool inflected = base.size() < word.size();
     if (inflected) out.Add(std::string(base), true);
 
     if (!inflected) {
         // The verb endings: kuris -> kuri, then the same root as a noun, adjective, adverb.
-        static constexpr std::string_view kTenses[] = {"as", "is", "os", "us", "u"};
-        for (const std::string_view tense : kTenses) {
-            if (word.size() < tense.size() + 2 || !EndsWithFolded(word, tense)) continue;
-            const std::string_view root = word.substr(0, word.size() - tense.size());
-            out.Add(Append(root, "i"), true);
-            for (const std::string_view other : {"o", "a", "e"})
+        for (const VerbEnding& tense : VerbEndings()) {
+            if (word.size() < tense.text.size() + 2 || !EndsWithFolded(word, tense.text)) continue;
+            const std::string_view root = word.substr(0, word.size() - tense.text.size());
+            out.Add(Append(root, kInfinitiveEnding), true);
+            for (const std::string_view other : {kNounEnding, kAdjectiveEnding, kAdverbEnding})
                 out.Add(Append(root, other), false);
             return out.Take();
         }
         // An infinitive that is no headword may stand for its noun or adjective.
-        if (word.size() >= 3 && Lower(word.back()) == 'i') {
+        if (word.size() >= 3 && EndsWithFolded(word, kInfinitiveEnding)) {
             const std::string_view root = word.substr(0, word.size() - 1);
-            for (const std::string_view other : {"o", "a", "e"})
+            for (const std::string_view other : {kNounEnding, kAdjectiveEnding, kAdverbEnding})
                 out.Add(Append(root, other), false);
         }
     }

@@ -6,49 +6,16 @@
 
 #include <optional>
 
+#include "german_prefixes.h"
+#include "german_spelling.h"
 #include "german_verbs.h"
 
 namespace brivelo {
 
 namespace {
 
-// The capitals of German, in UTF-8, and their small letters.
-struct CasePair {
-    std::string_view upper;
-    std::string_view lower;
-};
-constexpr CasePair kGermanCapitals[] = {{"Ä", "ä"}, {"Ö", "ö"}, {"Ü", "ü"}};
-
-std::string LowerGerman(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i];
-        if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-            continue;
-        }
-        bool replaced = false;
-        for (const CasePair& pair : kGermanCapitals) {
-            if (word.substr(i, pair.upper.size()) == pair.upper) {
-                out += pair.lower;
-                i += pair.upper.size() - 1;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) out += c;
-    }
-    return out;
-}
-
-bool StartsWithCapital(std::string_view word) {
-    if (word.empty()) return false;
-    if (word[0] >= 'A' && word[0] <= 'Z') return true;
-    for (const CasePair& pair : kGermanCapitals)
-        if (word.starts_with(pair.upper)) return true;
-    return false;
-}
+using german::LowerGerman;
+using german::StartsWithCapital;
 
 std::string Utf8ToLatin1(std::string_view text) {
     std::string out;
@@ -81,14 +48,13 @@ std::string Latin1ToUtf8(std::string_view text) {
 // Plurals and comparatives with an umlaut: Länder -> Land, Städte -> Stadt, Mütter ->
 // Mutter, Häusern -> Haus. The last umlaut goes back to its vowel, the ending goes.
 void AddUmlautBases(std::vector<std::string>& out, std::string_view word) {
-    static constexpr CasePair kUmlauts[] = {{"ä", "a"}, {"ö", "o"}, {"ü", "u"}};
     std::size_t at = std::string_view::npos;
     std::string_view vowel;
-    for (const CasePair& u : kUmlauts) {
-        const std::size_t found = word.rfind(u.upper);
+    for (const german::Umlaut& u : german::Umlauts()) {
+        const std::size_t found = word.rfind(u.small);
         if (found != std::string_view::npos && (at == std::string_view::npos || found > at)) {
             at = found;
-            vowel = u.lower;
+            vowel = u.vowel;
         }
     }
     if (at == std::string_view::npos) return;
@@ -132,12 +98,6 @@ constexpr FunctionWord kFunctionWords[] = {
 // (deaktiviert -> deaktivieren); each also declined (angezeigte). And a present participle
 // declined as an adjective: entsprechenden -> entsprechend.
 void AddWeakVerbForms(std::vector<std::string>& out, std::string_view lower) {
-    static constexpr std::string_view kSeparable[] = {
-        "zusammen", "zurück", "wieder", "durch", "unter", "nach", "fest", "fort", "über",
-        "auf",      "aus",    "bei",    "ein",   "her",   "hin",  "los",  "mit",  "vor",
-        "weg",      "dar",    "ab",     "an",    "um",    "zu",   ""};
-    static constexpr std::string_view kInseparable[] = {"miss", "ent", "emp", "zer",
-                                                        "ver",  "be",  "er"};
     static constexpr std::string_view kDeclension[] = {"en", "em", "er", "es", "e", ""};
     for (const std::string_view declension : kDeclension) {
         if (!lower.ends_with(declension)) continue;
@@ -154,13 +114,19 @@ void AddWeakVerbForms(std::vector<std::string>& out, std::string_view lower) {
             out.push_back(std::string(body) + "en");
             continue;
         }
-        for (const std::string_view prefix : kSeparable) {
+        // gemacht -> machen, angezeigt -> anzeigen, übergesetzt -> übersetzen
+        auto addSeparated = [&out, body](std::string_view prefix) {
             const std::string ge = std::string(prefix) + "ge";
             if (body.size() > ge.size() + 1 && body.starts_with(ge))
                 out.push_back(std::string(prefix) + std::string(body.substr(ge.size())) + "en");
-        }
-        for (const std::string_view prefix : kInseparable) {
-            if (body.size() > prefix.size() + 2 && body.starts_with(prefix))
+        };
+        for (const german::VerbPrefix& prefix : german::VerbPrefixes())
+            if (prefix.separable) addSeparated(prefix.text);
+        addSeparated("");
+        // The participle of an inseparable prefix is ge-less: the form is its own stem.
+        for (const german::VerbPrefix& prefix : german::VerbPrefixes()) {
+            if (prefix.inseparable && prefix.text != "ge" && body.size() > prefix.text.size() + 2 &&
+                body.starts_with(prefix.text))
                 out.push_back(std::string(body) + "en");
         }
     }

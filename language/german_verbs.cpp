@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "german_prefixes.h"
+
 namespace brivelo {
 
 namespace {
@@ -212,23 +214,6 @@ constexpr ExtraForms kExtras[] = {
     {"tun", "tust"},
 };
 
-// Prefixes that a verb of the table takes on. Those marked inseparable make participles
-// without ge-: verstanden, verbunden.
-struct Prefix {
-    std::string_view text;
-    bool inseparable;
-};
-constexpr Prefix kPrefixes[] = {
-    {"zusammen", false}, {"zurück", false}, {"wieder", false}, {"hinter", true}, {"heraus", false},
-    {"herein", false},   {"hinaus", false}, {"vorbei", false}, {"durch", false}, {"unter", true},
-    {"wider", true},     {"miss", true},    {"nach", false},   {"fest", false},  {"fort", false},
-    {"über", true},      {"ent", true},     {"emp", true},     {"zer", true},    {"ver", true},
-    {"auf", false},      {"aus", false},    {"bei", false},    {"ein", false},   {"her", false},
-    {"hin", false},      {"los", false},    {"mit", false},    {"vor", false},   {"weg", false},
-    {"dar", false},      {"ab", false},     {"an", false},     {"um", false},    {"zu", false},
-    {"be", true},        {"er", true},      {"ge", true},
-};
-
 bool EndsWithAny(std::string_view word, std::initializer_list<std::string_view> endings) {
     for (const std::string_view e : endings)
         if (word.ends_with(e)) return true;
@@ -339,11 +324,12 @@ const FormTable& Table() {
 std::optional<std::string> IrregularVerbInfinitive(std::string_view form) {
     const FormTable& table = Table();
     if (const std::string_view* infinitive = table.Find(form)) return std::string(*infinitive);
-    for (const Prefix& prefix : kPrefixes) {
+    for (const german::VerbPrefix& prefix : german::VerbPrefixes()) {
         if (form.size() < prefix.text.size() + 2 || !form.starts_with(prefix.text)) continue;
         const std::string_view rest = form.substr(prefix.text.size());
         const std::string_view* infinitive = table.Find(rest);
         std::string withGe;
+        // Inseparable prefixes take the place of ge-: verstanden is ver + (ge)standen.
         if (infinitive == nullptr && prefix.inseparable) {
             withGe = "ge" + std::string(rest);
             infinitive = table.Find(withGe);

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Esperanto grammar's endings, once: the word-class endings, the verb endings, the
+// plural and the accusative, and the participle suffixes. Base forms, the word analysis
+// and the Enter line's names for them all read these tables.
+
+#include <span>
+#include <string_view>
+
+namespace brivelo::esperanto {
+
+inline constexpr std::string_view kNounEnding = "o";
+inline constexpr std::string_view kAdjectiveEnding = "a";
+inline constexpr std::string_view kAdverbEnding = "e";
+inline constexpr std::string_view kInfinitiveEnding = "i";
+inline constexpr std::string_view kPluralEnding = "j";
+inline constexpr std::string_view kAccusativeEnding = "n";
+// The article's elided form: l' is la.
+inline constexpr std::string_view kArticle = "la";
+
+// The tense and mood endings of a finite verb, each with what it names in German and
+// Esperanto ("Präsens / prezenco").
+struct VerbEnding {
+    std::string_view text;
+    std::string_view name;
+};
+std::span<const VerbEnding> VerbEndings();
+
+// ant int ont (active), at it ot (passive).
+std::span<const std::string_view> ParticipleSuffixes();
+
+// The word-class endings o a e i.
+std::span<const std::string_view> WordClassEndings();
+
+}  // namespace brivelo::esperanto
