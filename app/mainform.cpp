@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -210,6 +211,17 @@ void TFmainform::CreateComponents() {
     for (const char* line : kInstructions) lines << QString::fromUtf8(line);
     MemoAnleitung->setPlainText(lines.join(QLatin1Char('\n')));
 
+    // In the instructions' place, where the eyes are after reading them once.
+    LabelAuskunft = new QLabel(this);
+    LabelAuskunft->setObjectName(QStringLiteral("LabelAuskunft"));
+    LabelAuskunft->setGeometry(MemoAnleitung->geometry());
+    LabelAuskunft->setFont(WindowFont());
+    LabelAuskunft->setWordWrap(true);
+    LabelAuskunft->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelAuskunft->setTextFormat(Qt::PlainText);
+    LabelAuskunft->setMargin(6);
+    LabelAuskunft->hide();
+
     setTabOrder(SearchWord, MemoDeut);
     setTabOrder(MemoDeut, MemoEspa);
     setTabOrder(MemoEspa, MemoAnleitung);
@@ -323,17 +335,41 @@ void TFmainform::FormClose(QObject*) {
 void TFmainform::SearchWordChange(QObject*) {
     WaitSearch->stop();
     WaitSearch->start();
+    // A changed text is a new question: the instructions come back.
+    ShowEnterLine(QString());
 }
 
 void TFmainform::SearchWordReturn(QObject*) {
     if (released_) return;
     const QByteArray typed = SearchWord->text().toUtf8();
-    const std::string_view text(typed.constData(), static_cast<std::size_t>(typed.size()));
-    const std::optional<std::string> base =
-        Forms().Of(dictionary_.ListEspa(), dictionary_.ListDeut(), text);
-    // The new text restarts the pause; the search below switches it off again.
-    if (base) SearchWord->setText(FromUtf8(*base));
-    WaitSearchTimer(SearchWord);
+    const EnterOutcome outcome = lookup_.EnterSearch(
+        std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+    // The field keeps the text as typed, cleaned of what surrounds the word. Setting it
+    // also makes the looked-up text the field's first state, so that Control+Z cannot wipe
+    // it; a changed text restarts the pause, whose search must not undo Enter's landing.
+    SearchWord->setText(FromUtf8(outcome.text));
+    WaitSearch->stop();
+    ShowWords();
+    ShowEnterLine(FromUtf8(outcome.note));
+}
+
+void TFmainform::ShowEnterLine(const QString& line) {
+    if (line == LabelAuskunft->text() && LabelAuskunft->isHidden() == line.isEmpty()) return;
+    LabelAuskunft->setText(line);
+    LabelAuskunft->setAccessibleName(line);
+    LabelAuskunft->setVisible(!line.isEmpty());
+    MemoAnleitung->setVisible(line.isEmpty());
+    if (!line.isEmpty()) {
+        // Screen readers hear the line as it comes, though the focus stays in the field.
+        QAccessibleEvent event(LabelAuskunft, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        QAccessibleEvent alert(LabelAuskunft, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+QString TFmainform::EnterLine() const {
+    return LabelAuskunft->isHidden() ? QString() : LabelAuskunft->text();
 }
 
 void TFmainform::LookUpHandedOver(const QString& text) {
@@ -342,11 +378,6 @@ void TFmainform::LookUpHandedOver(const QString& text) {
     SearchWord->setFocus(Qt::OtherFocusReason);
     SearchWord->setText(FromUtf8(HandedOverSearchText(text.toStdString())));
     SearchWordReturn(this);
-}
-
-const BaseForms& TFmainform::Forms() {
-    if (!baseForms_) baseForms_ = std::make_unique<BaseForms>();
-    return *baseForms_;
 }
 
 void TFmainform::SearchWordEnter(QObject*) {
@@ -365,7 +396,7 @@ void TFmainform::WaitSearchTimer(QObject*) {
     WaitSearch->stop();
     if (released_) return;
     const QByteArray text = SearchWord->text().toUtf8();
-    dictionary_.Search(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    lookup_.PauseSearch(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     ShowWords();
 }
 

@@ -6,8 +6,10 @@
 // How a keystroke travels: SearchWord changes -> WaitSearch restarts (300 ms) -> its
 // tick hands the text to the core's search, which sets both cursors -> ShowWords asks
 // the core for each direction's result window and writes it into the grids and memos.
-// Enter cuts the pause short: the text becomes its base form, where it has one, and the
-// search runs at once. A text handed over by another program takes the same road.
+// Enter cuts the pause short: the core resolves each list in its own language (base form,
+// ...) and lands both cursors at once; the field keeps what was typed, and LabelAuskunft
+// says in the instructions' place what Enter did until the text changes. A text handed over
+// by another program takes the same road.
 // Keys go first through FormKeyDown (an application-wide event filter previews them):
 // the core names the command, the window carries it out on the widgets and the
 // clipboard. The window decides nothing about what the dictionary shows.
@@ -20,8 +22,8 @@
 #include <optional>
 #include <string>
 
-#include "base_forms.h"
 #include "dictionary.h"
+#include "lookup.h"
 
 class QGroupBox;
 class QLabel;
@@ -62,6 +64,8 @@ class TFmainform : public QWidget {
     QWidget* PanelDeEnable;
     QTableWidget* GridDeut;
     QPlainTextEdit* MemoAnleitung;
+    // What Enter did, shown in the instructions' place while its result stands.
+    QLabel* LabelAuskunft;
     Tray* TrayArea;
     QTimer* WaitSearch;
 
@@ -89,6 +93,8 @@ class TFmainform : public QWidget {
     void LookUpHandedOver(const QString& text);
 
     const Dictionary& Words() const { return dictionary_; }
+    // The Enter line as it stands, empty while the instructions show.
+    QString EnterLine() const;
 
   signals:
     // After FormClose: the program ends its event loop here.
@@ -106,12 +112,11 @@ class TFmainform : public QWidget {
     void CopyEntry(Direction direction);
     void Paste();
     bool PreviewKey(QObject* watched, QEvent* event);
+    void ShowEnterLine(const QString& line);
 
-    const BaseForms& Forms();
-
-    Dictionary dictionary_;
-    // Made on the first Enter: reading the German stemmer's files need not delay start-up.
-    std::unique_ptr<BaseForms> baseForms_;
+    // The German stemmer's files are read on the first Enter, not at start-up.
+    Lookup lookup_;
+    Dictionary& dictionary_ = lookup_.Words();
     std::optional<DictionaryPaths> paths_;
     bool placed_ = false;
     bool released_ = false;

@@ -61,8 +61,11 @@ void BaseForm(benchmark::State& state) {
     static const brivelo::BaseForms forms;
     const std::string text = kTexts[state.range(0)];
     state.SetLabel(forms.GermanAvailable() ? text : text + " (without the German stemmer)");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(forms.Of(lists.esperanto(), lists.deutsch(), text));
+    for (auto _ : state) {
+        const auto german = forms.German(lists.deutsch(), text);
+        benchmark::DoNotOptimize(german);
+        benchmark::DoNotOptimize(forms.Esperanto(lists.esperanto(), text, german.has_value()));
+    }
     state.counters["entries"] =
         static_cast<double>(lists.esperanto().Count() + lists.deutsch().Count());
 }

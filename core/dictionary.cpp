@@ -54,6 +54,16 @@ void Dictionary::Search(std::string_view typedText) {
     indexDeut_ = SearchCursor(listDeut_, text);
 }
 
+void Dictionary::Land(std::string_view espaHeadword, std::string_view deutHeadword) {
+    auto cursor = [](const WordList& list, std::string_view headword) -> std::int32_t {
+        if (list.Empty()) return -1;
+        const std::int32_t index = FindHeadword(list, ToXNotation(headword)).index;
+        return index >= list.Count() ? list.Count() - 1 : index;
+    };
+    indexEspa_ = cursor(listEspa_, espaHeadword);
+    indexDeut_ = cursor(listDeut_, deutHeadword);
+}
+
 void Dictionary::Apply(KeyCommand command) {
     if (!IsNavigation(command) && command != KeyCommand::Escape) return;
     indexEspa_ = Navigate(command, indexEspa_, CountEspa());

@@ -30,6 +30,9 @@ class Dictionary {
 
     // The search of a text as typed: x-notation, both look-ups, both cursors clamped.
     void Search(std::string_view typedText);
+    // Each list's cursor on the entry of the given headword, the one written exactly so
+    // where equal headwords differ in case, else where the headword would stand.
+    void Land(std::string_view espaHeadword, std::string_view deutHeadword);
     // Navigation keys and Escape's reset; other commands leave the cursors alone.
     void Apply(KeyCommand command);
 

@@ -54,4 +54,15 @@ FindResult FindEntry(const WordList& list, std::string_view text) {
     return {found, left};
 }
 
+FindResult FindHeadword(const WordList& list, std::string_view text) {
+    const FindResult first = FindEntry(list, text);
+    if (!first.found) return first;
+    for (std::int32_t i = first.index; i < list.Count(); ++i) {
+        const std::string_view headword = Headword(list.EntryUnchecked(i));
+        if (headword == text) return {true, i};
+        if (CompareDictionaryText(headword, text) != 0) break;
+    }
+    return first;
+}
+
 }  // namespace brivelo

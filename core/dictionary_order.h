@@ -33,5 +33,8 @@ struct FindResult {
 // Index of the first entry whose headword does not sort before the text (the count when
 // there is none); found when that headword compares equal to the text.
 FindResult FindEntry(const WordList& list, std::string_view text);
+// As FindEntry, but among the headwords equal to the text the one written byte for byte
+// like it, where there is one: the verb sprechen rather than the noun Sprechen before it.
+FindResult FindHeadword(const WordList& list, std::string_view text);
 
 }  // namespace brivelo

@@ -12,19 +12,17 @@ namespace brivelo {
 
 namespace {
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
-bool IsHeadword(const WordList& list, std::string_view text) {
-    return !list.Empty() && FindEntry(list, ToXNotation(text)).found;
-}
-
-// The headword of the entry a text is a headword of, as the list writes it.
-std::string HeadwordOf(const WordList& list, std::string_view text) {
-    return std::string(Headword(list.Entry(FindEntry(list, ToXNotation(text)).index)));
+// The headword a text names, as the list writes it, preferring the one written exactly
+// like the text; with exactCase only that one.
+std::optional<std::string> HeadwordFor(const WordList& list, std::string_view text,
+                                       bool exactCase) {
+    if (list.Empty()) return std::nullopt;
+    const std::string x = ToXNotation(text);
+    const FindResult found = FindHeadword(list, x);
+    if (!found.found) return std::nullopt;
+    const std::string_view headword = Headword(list.EntryUnchecked(found.index));
+    if (exactCase && headword != x) return std::nullopt;
+    return std::string(headword);
 }
 
 }  // namespace
@@ -32,42 +30,42 @@ std::string HeadwordOf(const WordList& list, std::string_view text) {
 BaseForms::BaseForms(const std::string& germanAffixPath, const std::string& germanDictionaryPath)
     : german_(germanAffixPath, germanDictionaryPath) {}
 
-std::optional<std::string> BaseForms::Of(const WordList& esperanto, const WordList& deutsch,
-                                         std::string_view text) const {
-    text = TrimSpaces(text);
-    if (text.empty() || IsHeadword(esperanto, text) || IsHeadword(deutsch, text))
-        return std::nullopt;
-
-    // A letter only one of the languages writes settles the language.
-    const bool onlyGerman = german::HasGermanLetter(text);
-    const bool onlyEsperanto = esperanto::HasSpecialLetter(text);
-
-    const std::vector<EsperantoCandidate> espa =
-        onlyGerman ? std::vector<EsperantoCandidate>() : EsperantoCandidates(text);
-    // Undone inflection is the surest guess, then the German stems, then an Esperanto
-    // root under another word class: Hunde is Hund before it is hundo.
-    for (const EsperantoCandidate& c : espa)
-        if (c.inflection && IsHeadword(esperanto, c.text)) return c.text;
-
-    if (!onlyEsperanto && german_.Available()) {
-        // The word itself first (freuen -> sich freuen), then its stems; each also with the
-        // pronoun that a reflexive verb stands with in the list.
-        std::vector<std::string> words = german_.Candidates(text);
-        words.insert(words.begin(), std::string(text));
-        for (const std::string& word : words)
-            for (const std::string& form : {word, "sich " + word, word + ", sich"})
-                if (IsHeadword(deutsch, form)) return HeadwordOf(deutsch, form);
+std::optional<BaseForm> BaseForms::Esperanto(const WordList& esperanto, std::string_view text,
+                                             bool germanReading) const {
+    // A letter only German writes settles the language.
+    if (text.empty() || german::HasGermanLetter(text)) return std::nullopt;
+    const std::vector<EsperantoCandidate> candidates = EsperantoCandidates(text);
+    // Undone inflection is the surest guess, then the root under another word class.
+    for (const bool inflection : {true, false}) {
+        if (!inflection && germanReading) break;
+        for (const EsperantoCandidate& c : candidates) {
+            if (c.inflection != inflection) continue;
+            if (std::optional<std::string> headword = HeadwordFor(esperanto, c.text, false))
+                return BaseForm{std::move(*headword), c.text, c.rule};
+        }
     }
-
-    for (const EsperantoCandidate& c : espa)
-        if (!c.inflection && IsHeadword(esperanto, c.text)) return c.text;
     return std::nullopt;
 }
 
-std::string BaseFormOrText(const BaseForms& forms, const WordList& esperanto,
-                           const WordList& deutsch, std::string_view text) {
-    std::optional<std::string> base = forms.Of(esperanto, deutsch, text);
-    return base ? std::move(*base) : std::string(text);
+std::optional<BaseForm> BaseForms::German(const WordList& deutsch, std::string_view text) const {
+    if (text.empty() || esperanto::HasSpecialLetter(text) || !german_.Available())
+        return std::nullopt;
+    // A reflexive verb stands with its pronoun in the list: freuen -> sich freuen.
+    auto reflexive = [&deutsch](const std::string& verb) -> std::optional<std::string> {
+        for (const std::string& form : {"sich " + verb, verb + ", sich"})
+            if (std::optional<std::string> headword = HeadwordFor(deutsch, form, false))
+                return headword;
+        return std::nullopt;
+    };
+    constexpr std::string_view kReflexiveName = "reflexiv / refleksiva";
+    if (std::optional<std::string> headword = reflexive(std::string(text)))
+        return BaseForm{*headword, *headword, kReflexiveName};
+    for (const GermanCandidate& c : german_.Candidates(text)) {
+        std::optional<std::string> headword = HeadwordFor(deutsch, c.text, c.exactCase);
+        if (!headword) headword = reflexive(c.text);
+        if (headword) return BaseForm{*headword, *headword, c.rule};
+    }
+    return std::nullopt;
 }
 
 }  // namespace brivelo

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The base form of a word as it stands in a text: hundojn -> hundo, kuris -> kuri,
-// Häuser -> Haus, ging -> gehen. A candidate counts only where it is a headword of the
-// list of its language, so the base form always lands on an entry of its own.
+// The base form of a word as it stands in a text, in each language on its own: hundojn ->
+// hundo, kuris -> kuri, Katzen -> Katze, ging -> gehen, besten -> gut. A candidate counts
+// only where it is a headword of the list of its language, so a base form always lands on
+// an entry of its own.
 
 #include <optional>
 #include <string>
@@ -13,6 +14,12 @@
 
 namespace brivelo {
 
+struct BaseForm {
+    std::string headword;   // as the list writes it: hundo, freuen, sich
+    std::string shown;      // as the user would write it: ĉiu where ĉiujn was typed
+    std::string_view rule;  // what was undone: "Plural / pluralo"
+};
+
 class BaseForms {
   public:
     // The German stemmer's files; where they cannot be read, only Esperanto words get
@@ -22,19 +29,17 @@ class BaseForms {
 
     bool GermanAvailable() const { return german_.Available(); }
 
-    // Nothing when the text (surrounding spaces aside) is a headword of either list
-    // already, or when no candidate is a headword of its list. An Esperanto base form keeps
-    // the user's spelling (ĉ or cx, capitals); a German one is the headword as the list
-    // writes it (Haus, sich freuen). Both lists must be sorted.
-    std::optional<std::string> Of(const WordList& esperanto, const WordList& deutsch,
-                                  std::string_view text) const;
+    // The Esperanto reading of a text that is no headword of the Esperanto list. Undone
+    // inflection always counts; a root under another word class (rapide -> rapida) only
+    // where the text has no German reading, so that German besten never becomes besta.
+    std::optional<BaseForm> Esperanto(const WordList& esperanto, std::string_view text,
+                                      bool germanReading) const;
+    // The German reading of a text that is no headword of the German list. A verb lands
+    // on the verb's headword, a noun on the noun's (sprechen, not Sprechen).
+    std::optional<BaseForm> German(const WordList& deutsch, std::string_view text) const;
 
   private:
     GermanForms german_;
 };
-
-// The text a search runs on after Enter: the base form where there is one, else the text.
-std::string BaseFormOrText(const BaseForms& forms, const WordList& esperanto,
-                           const WordList& deutsch, std::string_view text);
 
 }  // namespace brivelo

@@ -45,11 +45,11 @@ std::string Append(std::string_view stem, std::string_view ending) {
 class Collector {
   public:
     explicit Collector(std::string_view word) : word_(word) {}
-    void Add(std::string text, bool inflection) {
+    void Add(std::string text, bool inflection, std::string_view rule) {
         if (text.empty() || text == word_) return;
         for (const EsperantoCandidate& c : out_)
             if (c.text == text) return;
-        out_.push_back({std::move(text), inflection});
+        out_.push_back({std::move(text), inflection, rule});
     }
     std::vector<EsperantoCandidate> Take() { return std::move(out_); }
 
@@ -74,7 +74,8 @@ void AddOtherClasses(Collector& out, std::string_view word) {
     for (const Alternatives& a : kClasses) {
         if (!EndsWithFolded(word, a.ending)) continue;
         const std::string_view root = word.substr(0, word.size() - 1);
-        for (const std::string_view other : a.others) out.Add(Append(root, other), false);
+        for (const std::string_view other : a.others)
+            out.Add(Append(root, other), false, kOtherClassName);
     }
 }
 
@@ -89,7 +90,8 @@ void AddParticipleVerb(Collector& out, std::string_view word) {
     for (const std::string_view suffix : ParticipleSuffixes()) {
         // A root of at least two letters: "planto" is no participle of a verb "pli".
         if (body.size() < suffix.size() + 2 || !EndsWithFolded(body, suffix)) continue;
-        out.Add(Append(body.substr(0, body.size() - suffix.size()), kInfinitiveEnding), false);
+        out.Add(Append(body.substr(0, body.size() - suffix.size()), kInfinitiveEnding), false,
+                kParticipleName);
         return;
     }
 }
@@ -106,38 +108,46 @@ std::vector<EsperantoCandidate> EsperantoCandidates(std::string_view word) {
         !apostrophe.empty() && word.size() > apostrophe.size()) {
         const std::string_view stem = word.substr(0, word.size() - apostrophe.size());
         const bool article = stem.size() == 1 && Lower(stem[0]) == kArticle[0];
-        out.Add(Append(stem, article ? kArticle.substr(1) : kNounEnding), true);
+        out.Add(Append(stem, article ? kArticle.substr(1) : kNounEnding), true, kElisionName);
         return out.Take();
     }
 
     // Accusative, then plural: hundojn -> hundo, lin -> li, kiujn -> kiu, hejmen -> hejme.
     std::string_view base = word;
+    bool accusative = false;
     // Words of two letters in -e take no -n (de, ne, se are no accusatives); kien, hejmen do.
     if (base.size() >= 2 && EndsWithFolded(base, kAccusativeEnding) &&
         (IsVowel(base[base.size() - 2]) ||
          EndsWithFolded(base.substr(0, base.size() - 1), kPluralEnding)) &&
-        !(base.size() == 3 && Lower(base[1]) == kAdverbEnding[0]))
+        !(base.size() == 3 && Lower(base[1]) == kAdverbEnding[0])) {
         base.remove_suffix(1);
-    if (base.size() >= 2 && EndsWithFolded(base, kPluralEnding) && IsVowel(base[base.size() - 2]))
+        accusative = true;
+    }
+    bool plural = false;
+    if (base.size() >= 2 && EndsWithFolded(base, kPluralEnding) && IsVowel(base[base.size() - 2])) {
         base.remove_suffix(1);
+        plural = true;
+    }
     const bool inflected = base.size() < word.size();
-    if (inflected) out.Add(std::string(base), true);
+    if (inflected)
+        out.Add(std::string(base), true,
+                plural ? (accusative ? kPluralAccusativeName : kPluralName) : kAccusativeName);
 
     if (!inflected) {
         // The verb endings: kuris -> kuri, then the same root as a noun, adjective, adverb.
         for (const VerbEnding& tense : VerbEndings()) {
             if (word.size() < tense.text.size() + 2 || !EndsWithFolded(word, tense.text)) continue;
             const std::string_view root = word.substr(0, word.size() - tense.text.size());
-            out.Add(Append(root, kInfinitiveEnding), true);
+            out.Add(Append(root, kInfinitiveEnding), true, tense.name);
             for (const std::string_view other : {kNounEnding, kAdjectiveEnding, kAdverbEnding})
-                out.Add(Append(root, other), false);
+                out.Add(Append(root, other), false, kOtherClassName);
             return out.Take();
         }
         // An infinitive that is no headword may stand for its noun or adjective.
         if (word.size() >= 3 && EndsWithFolded(word, kInfinitiveEnding)) {
             const std::string_view root = word.substr(0, word.size() - 1);
             for (const std::string_view other : {kNounEnding, kAdjectiveEnding, kAdverbEnding})
-                out.Add(Append(root, other), false);
+                out.Add(Append(root, other), false, kOtherClassName);
         }
     }
 

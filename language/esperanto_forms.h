@@ -16,6 +16,8 @@ struct EsperantoCandidate {
     // class changes (rapide -> rapida) or a participle becomes its verb, which are
     // guesses of a lower rank.
     bool inflection;
+    // What was undone, for the Enter line: "Vergangenheit / pasinteco".
+    std::string_view rule;
 };
 
 // Most likely first, without duplicates and without the word itself. Endings match in

@@ -18,6 +18,14 @@ inline constexpr std::string_view kAccusativeEnding = "n";
 // The article's elided form: l' is la.
 inline constexpr std::string_view kArticle = "la";
 
+// What the Enter line calls each undone form, in German and Esperanto.
+inline constexpr std::string_view kAccusativeName = "Akkusativ / akuzativo";
+inline constexpr std::string_view kPluralName = "Plural / pluralo";
+inline constexpr std::string_view kPluralAccusativeName = "Plural, Akkusativ / pluralo, akuzativo";
+inline constexpr std::string_view kElisionName = "Elision / elizio";
+inline constexpr std::string_view kParticipleName = "Partizip / participo";
+inline constexpr std::string_view kOtherClassName = "andere Wortart / alia vortspeco";
+
 // The tense and mood endings of a finite verb, each with what it names in German and
 // Esperanto ("Präsens / prezenco").
 struct VerbEnding {

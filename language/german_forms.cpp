@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "german_endings.h"
 #include "german_prefixes.h"
 #include "german_spelling.h"
 #include "german_verbs.h"
@@ -43,33 +44,6 @@ std::string Latin1ToUtf8(std::string_view text) {
         }
     }
     return out;
-}
-
-// Plurals and comparatives with an umlaut: Länder -> Land, Städte -> Stadt, Mütter ->
-// Mutter, Häusern -> Haus. The last umlaut goes back to its vowel, the ending goes.
-void AddUmlautBases(std::vector<std::string>& out, std::string_view word) {
-    std::size_t at = std::string_view::npos;
-    std::string_view vowel;
-    for (const german::Umlaut& u : german::Umlauts()) {
-        const std::size_t found = word.rfind(u.small);
-        if (found != std::string_view::npos && (at == std::string_view::npos || found > at)) {
-            at = found;
-            vowel = u.vowel;
-        }
-    }
-    if (at == std::string_view::npos) return;
-    std::string plain(word.substr(0, at));
-    plain += vowel;
-    plain += word.substr(at + 2);
-    // Plural endings, and the comparative and superlative with their own endings (kürzeres).
-    static constexpr std::string_view kEndings[] = {
-        "esten", "estem", "ester", "estes", "este", "est",  "sten", "stem", "ster",
-        "stes",  "ste",   "st",    "eren",  "erem", "erer", "eres", "ere",  "ern",
-        "er",    "en",    "em",    "es",    "e",    "n",    ""};
-    for (const std::string_view ending : kEndings) {
-        if (!plain.ends_with(ending) || plain.size() < at + 2 + ending.size()) continue;
-        out.push_back(plain.substr(0, plain.size() - ending.size()));
-    }
 }
 
 // Articles, demonstratives and a preposition fused with its article: the form a dictionary
@@ -132,11 +106,47 @@ void AddWeakVerbForms(std::vector<std::string>& out, std::string_view lower) {
     }
 }
 
-void AddUnique(std::vector<std::string>& out, std::string text, std::string_view word) {
+void AddUnique(std::vector<GermanCandidate>& out, std::string text, std::string_view rule,
+               std::string_view word, bool exactCase = false) {
     if (text.empty() || text == word) return;
-    for (const std::string& c : out)
-        if (c == text) return;
-    out.push_back(std::move(text));
+    for (const GermanCandidate& c : out)
+        if (c.text == text) return;
+    out.push_back({std::move(text), rule, exactCase});
+}
+
+// Small letters with the umlauts undone, so that Häuser and Haus share their start.
+std::string Folded(std::string_view word) {
+    std::string out = LowerGerman(word);
+    for (const german::Umlaut& u : german::Umlauts()) {
+        for (std::size_t at = out.find(u.small); at != std::string::npos; at = out.find(u.small))
+            out.replace(at, u.small.size(), u.vowel);
+    }
+    return out;
+}
+
+// Whether a stem the stemmer offers is the whole word with only an inflection around it:
+// before it nothing but a verb prefix, ge- or un-, after it a few ending letters. The
+// stemmer also offers the last member of a compound (Haustürschlüssel -> Tür) and the
+// stem of a derivation (Zeitungen -> Zeit), neither of which is the word's base form.
+bool IsWholeWordStem(std::string_view word, std::string_view stem) {
+    const std::string w = Folded(word);
+    std::string s = Folded(stem);
+    if (s.ends_with("en") && s.size() > 3)
+        s.resize(s.size() - 2);
+    else if (s.ends_with('n') && s.size() > 3)
+        s.resize(s.size() - 1);
+    const std::size_t at = w.find(s);
+    if (at == std::string::npos) return true;  // a changed stem: ging, sprach
+    const std::string_view rest = std::string_view(w).substr(at + s.size());
+    if (rest.size() > 5 || rest.find_first_not_of("enrstmd") != std::string_view::npos)
+        return false;
+    std::string_view front = std::string_view(w).substr(0, at);
+    if (front.empty()) return true;
+    if (front.ends_with("ge")) front.remove_suffix(2);
+    if (front.empty() || front == "un") return true;
+    for (const german::VerbPrefix& prefix : german::VerbPrefixes())
+        if (front == prefix.text) return true;
+    return false;
 }
 
 }  // namespace
@@ -152,41 +162,44 @@ GermanForms::GermanForms(const std::string& affixPath, const std::string& dictio
 
 GermanForms::~GermanForms() = default;
 
-std::vector<std::string> GermanForms::Candidates(std::string_view word) const {
-    std::vector<std::string> out;
+std::vector<GermanCandidate> GermanForms::Candidates(std::string_view word) const {
+    std::vector<GermanCandidate> out;
     if (!hunspell_ || word.empty()) return out;
 
     const std::string lower = LowerGerman(word);
     for (const FunctionWord& f : kFunctionWords)
-        if (lower == f.form) AddUnique(out, std::string(f.base), word);
+        if (lower == f.form) AddUnique(out, std::string(f.base), kBaseFormName, word);
 
     const std::optional<std::string> verb = IrregularVerbInfinitive(lower);
     const bool noun = StartsWithCapital(word);
-    if (verb && !noun) AddUnique(out, *verb, word);
+    if (verb && !noun) AddUnique(out, *verb, kVerbFormName, word);
     std::vector<std::string> weak;
     if (!noun) AddWeakVerbForms(weak, lower);
-    for (std::string& form : weak) AddUnique(out, std::move(form), word);
+    for (std::string& form : weak) AddUnique(out, std::move(form), kVerbFormName, word);
+
+    // The endings the stemmer does not undo reliably, each rule once in its table.
+    for (german::EndingCandidate& c : german::EndingCandidates(word))
+        AddUnique(out, std::move(c.text), c.rule, word, true);
 
     std::vector<std::string> stems;
     for (const std::string& stem :
-         hunspell_->stem(latin1_ ? Utf8ToLatin1(word) : std::string(word)))
-        stems.push_back(latin1_ ? Latin1ToUtf8(stem) : stem);
+         hunspell_->stem(latin1_ ? Utf8ToLatin1(word) : std::string(word))) {
+        std::string utf8 = latin1_ ? Latin1ToUtf8(stem) : stem;
+        if (IsWholeWordStem(word, utf8)) stems.push_back(std::move(utf8));
+    }
     // The stemmer also takes the negating un- off (unerwartet -> erwartet), which turns the
     // meaning round: the stems that keep it come first, then each bare stem with it put back.
     if (lower.starts_with("un")) {
         for (const std::string& stem : stems)
-            if (LowerGerman(stem).starts_with("un")) AddUnique(out, stem, word);
+            if (LowerGerman(stem).starts_with("un")) AddUnique(out, stem, kBaseFormName, word);
         for (const std::string& stem : stems)
             if (!LowerGerman(stem).starts_with("un"))
-                AddUnique(out, std::string(word.substr(0, 2)) + LowerGerman(stem), word);
+                AddUnique(out, std::string(word.substr(0, 2)) + LowerGerman(stem), kBaseFormName,
+                          word);
     }
-    for (std::string& stem : stems) AddUnique(out, std::move(stem), word);
+    for (std::string& stem : stems) AddUnique(out, std::move(stem), kBaseFormName, word);
 
-    if (verb && noun) AddUnique(out, *verb, word);
-
-    std::vector<std::string> umlautBases;
-    AddUmlautBases(umlautBases, word);
-    for (std::string& base : umlautBases) AddUnique(out, std::move(base), word);
+    if (verb && noun) AddUnique(out, *verb, kVerbFormName, word);
     return out;
 }
 

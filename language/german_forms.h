@@ -14,6 +14,18 @@ class Hunspell;
 
 namespace brivelo {
 
+struct GermanCandidate {
+    std::string text;
+    // What was undone, for the Enter line: "Plural / pluralo".
+    std::string_view rule;
+    // Only a headword written exactly so counts (a noun with its capital, an adjective in
+    // small letters); otherwise a headword equal but for case counts too.
+    bool exactCase;
+};
+
+inline constexpr std::string_view kVerbFormName = "Verbform / verbformo";
+inline constexpr std::string_view kBaseFormName = "Grundform / baza formo";
+
 inline constexpr const char* kGermanAffixFile = "/usr/share/hunspell/de_DE.aff";
 inline constexpr const char* kGermanDictionaryFile = "/usr/share/hunspell/de_DE.dic";
 
@@ -30,8 +42,9 @@ class GermanForms {
 
     // Dictionary forms the word may come from, most likely first, without duplicates and
     // without the word itself. A capitalised word is first taken for a noun, a word in
-    // small letters first for a verb form.
-    std::vector<std::string> Candidates(std::string_view word) const;
+    // small letters first for a verb form. A stem that is only a member of the word (Tür
+    // of Haustür, Zeit of Zeitungen) is no dictionary form of it and is left out.
+    std::vector<GermanCandidate> Candidates(std::string_view word) const;
 
   private:
     std::unique_ptr<Hunspell> hunspell_;

@@ -5,8 +5,8 @@
 //
 // Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
 // program), sorts both, and prints both directions for TEXT, or for every line of
-// standard input. With --base each text is looked up as the window's Enter does: by its
-// base form where it has one.
+// standard input. With --base each text is looked up as the window's Enter does: each
+// list by the text's reading in its own language, and a line that says what was done.
 
 #include <clocale>
 #include <cstdio>
@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "base_forms.h"
 #include "dictionary.h"
 #include "dictionary_files.h"
+#include "lookup.h"
 
 namespace {
 
@@ -63,11 +63,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
-                                     brivelo::Direction direction) {
+                                     brivelo::Direction direction, const std::string* searched) {
     const brivelo::ResultWindow view = dictionary.View(direction);
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (std::string_view row : view.rows) rows.push_back(std::string(row));
     nlohmann::ordered_json result;
+    if (searched) result["searched"] = *searched;
     result["cursor"] =
         direction == brivelo::Direction::EspaDeut ? dictionary.IndexEspa() : dictionary.IndexDeut();
     result["rows"] = std::move(rows);
@@ -76,12 +77,17 @@ nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
 }
 
 void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
-               const std::string* searched) {
+               const brivelo::EnterOutcome* enter) {
     nlohmann::ordered_json line;
     line["text"] = text;
-    if (searched) line["searched"] = *searched;
-    line["esperanto"] = DirectionJson(dictionary, brivelo::Direction::EspaDeut);
-    line["deutsch"] = DirectionJson(dictionary, brivelo::Direction::DeutEspa);
+    if (enter) {
+        line["searched"] = enter->text;
+        line["note"] = enter->note;
+    }
+    line["esperanto"] = DirectionJson(dictionary, brivelo::Direction::EspaDeut,
+                                      enter ? &enter->searchedEspa : nullptr);
+    line["deutsch"] = DirectionJson(dictionary, brivelo::Direction::DeutEspa,
+                                    enter ? &enter->searchedDeut : nullptr);
     // Bytes that are not UTF-8 come out as U+FFFD.
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
@@ -97,8 +103,11 @@ void PrintDirection(const brivelo::Dictionary& dictionary, brivelo::Direction di
     std::cout << "  = " << view.translation << '\n';
 }
 
-void PrintPlain(const brivelo::Dictionary& dictionary, const std::string* searched) {
-    if (searched) std::cout << "Gesucht / Serĉita: " << *searched << '\n';
+void PrintPlain(const brivelo::Dictionary& dictionary, const brivelo::EnterOutcome* enter) {
+    if (enter) {
+        std::cout << "Gesucht / Serĉita: " << enter->text << '\n';
+        if (!enter->note.empty()) std::cout << enter->note << '\n';
+    }
     PrintDirection(dictionary, brivelo::Direction::EspaDeut, "Esperanto => Deutsch (F1)");
     PrintDirection(dictionary, brivelo::Direction::DeutEspa, "Deutsch => Esperanto (F2)");
 }
@@ -113,7 +122,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    brivelo::Dictionary dictionary;
+    // The German stemmer's files are read only where base forms are asked for.
+    brivelo::Lookup lookup;
+    brivelo::Dictionary& dictionary = lookup.Words();
     try {
         if (options->resources.empty()) {
             dictionary.LoadInstalled();
@@ -126,22 +137,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The German stemmer's files are read only where base forms are asked for.
-    std::optional<brivelo::BaseForms> baseForms;
-    if (options->base) baseForms.emplace();
-
     std::ios::sync_with_stdio(false);
     auto lookUp = [&](const std::string& text) {
-        std::optional<std::string> searched;
-        if (baseForms)
-            searched = brivelo::BaseFormOrText(*baseForms, dictionary.ListEspa(),
-                                               dictionary.ListDeut(), text);
-        dictionary.Search(searched ? *searched : text);
-        const std::string* shown = searched ? &*searched : nullptr;
+        std::optional<brivelo::EnterOutcome> enter;
+        if (options->base)
+            enter = lookup.EnterSearch(text);
+        else
+            lookup.PauseSearch(text);
+        const brivelo::EnterOutcome* outcome = enter ? &*enter : nullptr;
         if (options->json) {
-            PrintJson(dictionary, text, shown);
+            PrintJson(dictionary, text, outcome);
         } else {
-            PrintPlain(dictionary, shown);
+            PrintPlain(dictionary, outcome);
         }
         // One answer per line as soon as it is known, so another program can converse.
         std::cout.flush();

@@ -562,51 +562,52 @@ class TestMainForm : public QObject {
         if (countDeut > 0) QCOMPARE(Cell(form.GridDeut, 2), QStringLiteral("gern haben "));
     }
 
-    // Enter and keypad Enter: the base form replaces the text, the search runs at once.
+    // Enter and keypad Enter: each list lands on its own language's reading at once, the
+    // field keeps what was typed, and the Enter line says what was done.
     void enterSearchesTheBaseFormAtOnce_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("field");  // the search text after the key
-        QTest::addColumn<QString>("espa");   // Esperanto row 2 ("" not checked)
-        QTest::addColumn<QString>("deut");   // German row 2 ("" not checked)
-        QTest::addColumn<bool>("german");    // needs the German stemmer's files
+        QTest::addColumn<QString>("espa");  // Esperanto row 2 ("" not checked)
+        QTest::addColumn<QString>("deut");  // German row 2 ("" not checked)
+        QTest::addColumn<QString>("line");  // the Enter line
+        QTest::addColumn<bool>("german");   // needs the German stemmer's files
         const int enter = Qt::Key_Return;
         const int keypad = Qt::Key_Enter;
-        QTest::newRow("accusative plural") << "hundojn" << enter << "hundo"
-                                           << "hundo "
-                                           << "" << false;
-        QTest::newRow("keypad Enter") << "katojn" << keypad << "kato"
-                                      << "kato "
-                                      << "" << false;
-        QTest::newRow("letters stay letters") << "ŝatis" << enter << "ŝati"
-                                              << "sxati "
-                                              << "" << false;
-        QTest::newRow("x-notation stays") << "sxatis" << keypad << "sxati"
-                                          << "sxati "
-                                          << "" << false;
-        QTest::newRow("capitals stay") << "HUNDOJ" << enter << "HUNDO"
-                                       << "hundo "
-                                       << "" << false;
-        QTest::newRow("German plural") << "Häuser" << enter << "Haus"
-                                       << ""
-                                       << "Haus " << true;
-        QTest::newRow("German irregular verb") << "war" << keypad << "sein"
-                                               << ""
-                                               << "sein " << true;
-        QTest::newRow("a headword stays") << "kato" << enter << "kato"
-                                          << "kato "
-                                          << "" << false;
-        QTest::newRow("no base form: searched as it stands") << "zzz" << enter << "zzz"
-                                                             << "tablo "
-                                                             << "Wasser " << false;
+        QTest::newRow("accusative plural")
+            << "hundojn" << enter << "hundo "
+            << ""
+            << "hundojn → hundo (Plural, Akkusativ / pluralo, akuzativo)" << false;
+        QTest::newRow("keypad Enter")
+            << "katojn" << keypad << "kato "
+            << ""
+            << "katojn → kato (Plural, Akkusativ / pluralo, akuzativo)" << false;
+        QTest::newRow("letters") << "ŝatis" << enter << "sxati "
+                                 << ""
+                                 << "ŝatis → ŝati (Vergangenheit / pasinteco)" << false;
+        QTest::newRow("x-notation") << "sxatis" << keypad << "sxati "
+                                    << ""
+                                    << "sxatis → sxati (Vergangenheit / pasinteco)" << false;
+        QTest::newRow("German plural") << "Häuser" << enter << ""
+                                       << "Haus "
+                                       << "Häuser → Haus (Plural / pluralo)" << true;
+        QTest::newRow("German irregular verb") << "war" << keypad << ""
+                                               << "sein "
+                                               << "war → sein (Verbform / verbformo)" << true;
+        QTest::newRow("a headword: no line") << "kato" << enter << "kato "
+                                             << ""
+                                             << "" << false;
+        QTest::newRow("no entry: the nearest, and the line says so")
+            << "zzz" << enter << "tablo "
+            << "Wasser "
+            << "zzz: kein Eintrag, nächster / neniu kapvorto, plej proksima" << false;
     }
 
     void enterSearchesTheBaseFormAtOnce() {
         QFETCH(QString, typed);
         QFETCH(int, key);
-        QFETCH(QString, field);
         QFETCH(QString, espa);
         QFETCH(QString, deut);
+        QFETCH(QString, line);
         QFETCH(bool, german);
         if (german && !brivelo::BaseForms().GermanAvailable())
             QSKIP("the German Hunspell dictionary (hunspell-de-de) is not installed");
@@ -617,13 +618,23 @@ class TestMainForm : public QObject {
         QTest::keyClick(form_->SearchWord, Qt::Key(key), modifiers);
         // At once: no pause is left running and the grids already show the result.
         QVERIFY(!form_->WaitSearch->isActive());
-        QCOMPARE(form_->SearchWord->text(), field);
+        QCOMPARE(form_->SearchWord->text(), typed);
         if (!espa.isEmpty()) QCOMPARE(EspaRow2(), espa);
         if (!deut.isEmpty()) QCOMPARE(DeutRow2(), deut);
+        QCOMPARE(form_->EnterLine(), line);
+        // The line stands in the instructions' place while it stands.
+        QCOMPARE(form_->MemoAnleitung->isHidden(), !line.isEmpty());
         // The pause after the key changes nothing any more.
         QTest::qWait(400);
-        QCOMPARE(form_->SearchWord->text(), field);
+        QCOMPARE(form_->SearchWord->text(), typed);
         if (!espa.isEmpty()) QCOMPARE(EspaRow2(), espa);
+        QCOMPARE(form_->EnterLine(), line);
+        // Undo after Enter leaves the field as typed; typing brings the instructions back.
+        QTest::keyClick(form_->SearchWord, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->SearchWord->text(), typed);
+        QTest::keyClick(form_->SearchWord, Qt::Key_A);
+        QCOMPARE(form_->EnterLine(), QString());
+        QVERIFY(!form_->MemoAnleitung->isHidden());
     }
 
     // Text from another program: the hidden window comes up and looks it up as on Enter.
@@ -632,7 +643,7 @@ class TestMainForm : public QObject {
         QVERIFY(!form_->isVisible());
         form_->LookUpHandedOver(QStringLiteral("  «hundojn»,\n"));
         QVERIFY(form_->isVisible());
-        QCOMPARE(form_->SearchWord->text(), QStringLiteral("hundo"));
+        QCOMPARE(form_->SearchWord->text(), QStringLiteral("hundojn"));
         QVERIFY(!form_->WaitSearch->isActive());
         QCOMPARE(EspaRow2(), QStringLiteral("hundo "));
         // A text without a base form is searched as it stands, line breaks as spaces.

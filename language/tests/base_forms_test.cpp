@@ -87,14 +87,21 @@ bool GermanFilesPresent() {
 class BaseFormsTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(locale_.ok()) << "de_DE.UTF-8 is needed (scripts/install-deps.sh makes it)";
+        if (!locale_.ok())
+            GTEST_SKIP()
+                << "locale de_DE.UTF-8 is not installed (run scripts/install-deps.sh as root)";
         esperanto_ = WordList(kEsperanto);
         deutsch_ = WordList(kDeutsch);
         SortWordList(esperanto_);
         SortWordList(deutsch_);
     }
-    std::string BaseOf(const BaseForms& forms, std::string_view text) const {
-        return forms.Of(esperanto_, deutsch_, text).value_or("(none)");
+    std::string EsperantoBaseOf(const BaseForms& forms, std::string_view text) const {
+        const std::optional<BaseForm> form = forms.Esperanto(esperanto_, text, false);
+        return form ? form->shown : "(none)";
+    }
+    std::string GermanBaseOf(const BaseForms& forms, std::string_view text) const {
+        const std::optional<BaseForm> form = forms.German(deutsch_, text);
+        return form ? form->headword : "(none)";
     }
     // Each test runs in a process of its own: the Hunspell files are read only where a test
     // needs them.
@@ -121,7 +128,7 @@ struct Case {
 class Esperanto : public BaseFormsTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(Esperanto, FollowsTheGrammar) {
-    EXPECT_EQ(BaseOf(WithoutGerman(), GetParam().text), GetParam().base);
+    EXPECT_EQ(EsperantoBaseOf(WithoutGerman(), GetParam().text), GetParam().base);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(SpellingAndCase, Esperanto,
                                          Case{"CapitalLetters", "ŜANĜIS", "ŜANĜI"},
                                          Case{"CapitalisedAtASentenceStart", "Hundojn", "Hundo"},
                                          Case{"AllCapitals", "KURIS", "KURI"},
-                                         Case{"CapitalAddsACapitalEnding", "RAPIDE", "RAPIDA"},
-                                         Case{"SurroundingSpaces", "  kuris ", "kuri"}),
+                                         Case{"CapitalAddsACapitalEnding", "RAPIDE", "RAPIDA"}),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
@@ -178,7 +184,7 @@ class German : public BaseFormsTest, public testing::WithParamInterface<Case> {}
 TEST_P(German, StemsAndIrregularVerbs) {
     if (!GermanFilesPresent()) GTEST_SKIP() << "hunspell-de-de is not installed";
     ASSERT_TRUE(WithGerman().GermanAvailable());
-    EXPECT_EQ(BaseOf(WithGerman(), GetParam().text), GetParam().base);
+    EXPECT_EQ(GermanBaseOf(WithGerman(), GetParam().text), GetParam().base);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,9 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReflexiveWithCommaAfter", "freuen", "freuen, sich"},
         Case{"ReflexiveInflected", "freute", "freuen, sich"},
         Case{"ReflexiveWithPronounBefore", "wusch", "sich waschen"},
-        Case{"GermanBeforeAnotherEsperantoClass", "Hunde", "Hund"},
-        Case{"EsperantoInflectionFirst", "hundoj", "hundo"},
-        Case{"ComparativeDeclined", "kürzeres", "kurz"},
+        Case{"PluralE", "Hunde", "Hund"}, Case{"ComparativeDeclined", "kürzeres", "kurz"},
         Case{"ArticleFusedWithPreposition", "beim", "bei"}, Case{"Article", "den", "der"},
         Case{"SeparableWeakParticiple", "angezeigt", "anzeigen"},
         Case{"DeclinedSeparableParticiple", "angezeigten", "anzeigen"},
@@ -219,19 +223,15 @@ TEST_F(BaseFormsTest, WithoutTheGermanFilesOnlyEsperantoHasBaseForms) {
     const BaseForms& forms = WithoutGerman();
     EXPECT_FALSE(forms.GermanAvailable());
     for (const char* german : {"Häuser", "ging", "freuen", "Kinder"})
-        EXPECT_EQ(BaseOf(forms, german), "(none)") << german;
-    EXPECT_EQ(BaseOf(forms, "hundojn"), "hundo");
-    EXPECT_EQ(BaseOf(forms, "Hunde"), "Hundo");
-}
-
-TEST_F(BaseFormsTest, EnterSearchesTheTextWhereThereIsNoBaseForm) {
-    EXPECT_EQ(BaseFormOrText(WithoutGerman(), esperanto_, deutsch_, "kuris"), "kuri");
-    EXPECT_EQ(BaseFormOrText(WithoutGerman(), esperanto_, deutsch_, "xyz "), "xyz ");
+        EXPECT_EQ(GermanBaseOf(forms, german), "(none)") << german;
+    EXPECT_EQ(EsperantoBaseOf(forms, "hundojn"), "hundo");
+    EXPECT_EQ(EsperantoBaseOf(forms, "Hunde"), "Hundo");
 }
 
 TEST(BaseFormsEmptyLists, HaveNoBaseForms) {
-    const BaseForms forms("/nonexistent/de_DE.aff", "/nonexistent/de_DE.dic");
-    EXPECT_FALSE(forms.Of(WordList(), WordList(), "hundojn").has_value());
+    const BaseForms forms;
+    EXPECT_FALSE(forms.Esperanto(WordList(), "hundojn", false).has_value());
+    EXPECT_FALSE(forms.German(WordList(), "Häuser").has_value());
 }
 
 struct VerbCase {

@@ -46,9 +46,16 @@ class LookupTool(unittest.TestCase):
 
     def test_base_looks_up_the_base_form_and_says_so(self):
         lines = self.json_lines(["--base"], "hundojn\nkato\nKATOJ\nxyz\n".encode())
-        self.assertEqual([(l["text"], l["searched"]) for l in lines],
-                         [("hundojn", "hundo"), ("kato", "kato"), ("KATOJ", "KATO"), ("xyz", "xyz")])
-        self.assertEqual(list(lines[0]), ["text", "searched", "esperanto", "deutsch"])
+        # The top-level text is what the field shows; each list says what it was searched with.
+        self.assertEqual([(l["text"], l["searched"], l["esperanto"]["searched"]) for l in lines],
+                         [("hundojn", "hundojn", "hundo"), ("kato", "kato", "kato"),
+                          ("KATOJ", "KATOJ", "kato"), ("xyz", "xyz", "xyz")])
+        self.assertEqual(list(lines[0]), ["text", "searched", "note", "esperanto", "deutsch"])
+        self.assertEqual(list(lines[0]["esperanto"]), ["searched", "cursor", "rows", "translation"])
+        self.assertEqual([l["note"] for l in lines],
+                         ["hundojn → hundo (Plural, Akkusativ / pluralo, akuzativo)", "",
+                          "KATOJ → KATO (Plural / pluralo)",
+                          "xyz: kein Eintrag, nächster / neniu kapvorto, plej proksima"])
         self.assertEqual(lines[0]["esperanto"]["rows"][2], "hundo ")
         # Without --base the text is searched as it stands and no field says so.
         (plain,) = self.json_lines(["hundojn"])

@@ -16,9 +16,10 @@ open_work_folder
 mkdir -p "$work/bin" "$work/Resources"
 cp "$program" "$work/bin/brivelo"
 printf '%s\n' 'hundo ;Hund' 'hungara ;ungarisch' 'kato ;Katze' 'kuri ;laufen, rennen' \
-    'kuristo ;Läufer' 'sxati ;mögen, gern haben' 'tablo ;Tisch' >"$work/Resources/esperanto.txt"
+    'kuristo ;Läufer' 'sxati ;mögen, gern haben' 'tablo ;Tisch' 'iri ;gehen' \
+    >"$work/Resources/esperanto.txt"
 printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' 'Hund ;hundo' \
-    'Katze ;kato' 'laufen ;kuri' >"$work/Resources/deutsch.txt"
+    'Katze ;kato' 'kauen ;macxi' 'laufen ;kuri' 'Iris ;iriso' >"$work/Resources/deutsch.txt"
 
 # The session's environment (locale, a private runtime directory) comes with it.
 start_x_session 171 270 "$work"
@@ -68,7 +69,7 @@ expect_entry F1 'hundo = Hund'
 screenshot selection-hundojn
 xdotool key --clearmodifiers ctrl+c
 sleep 0.2
-[ "$(clipboard)" = hundo ] || fail "the search field holds '$(clipboard)', not the base form"
+[ "$(clipboard)" = hundojn ] || fail "the search field holds '$(clipboard)', not the text as handed over"
 
 echo "== --selection with an empty primary selection takes the clipboard"
 printf '' | xclip -selection primary -i
@@ -86,6 +87,26 @@ if $german; then
     expect_entry F2 'gehen = iri'
 else
     echo "(German steps skipped: hunspell-de-de is not installed)"
+fi
+
+if $german; then
+    echo "== typed Katzen + Enter: the German list on Katze, the field as typed"
+    xdotool key --clearmodifiers Escape
+    xdotool type --delay 30 Katzen
+    xdotool key --clearmodifiers Return
+    expect_entry F2 'Katze = kato'
+    screenshot enter-katzen
+    xdotool key --clearmodifiers ctrl+z ctrl+c
+    sleep 0.2
+    [ "$(clipboard)" = Katzen ] || fail "after Enter and Control+Z the field holds '$(clipboard)'"
+
+    echo "== typed iris + Enter: Esperanto on iri, German on Iris"
+    xdotool key --clearmodifiers Escape
+    xdotool type --delay 30 iris
+    xdotool key --clearmodifiers KP_Enter
+    expect_entry F1 'iri = gehen'
+    expect_entry F2 'Iris = iriso'
+    screenshot enter-iris
 fi
 
 echo "== --hide with --search changes nothing in the running window"

@@ -41,12 +41,13 @@ hand_over --selection
 kill "$copier"
 wait_for 20 main_window_focused || fail "--selection did not bring the window up: $(sway_windows)"
 expect_clipboard 'kato = Katze' F1
-expect_clipboard 'kato' ctrl+c
+# the field keeps the text as handed over; the list lands on its base form
+expect_clipboard 'katojn' ctrl+c
 
 echo "== --search"
 hand_over --search=hundoj
 expect_clipboard 'hundo = Hund' F1
-expect_clipboard 'hundo' ctrl+c
+expect_clipboard 'hundoj' ctrl+c
 
 kill "$app"
 wait "$app" 2>/dev/null || true
