@@ -95,27 +95,36 @@ def highlighted(lookup, resources, words, base, direction):
 
 
 def same(headword, base):
-    """Whether a headword is the base form: case aside, x-notation, a reflexive pronoun aside."""
+    """Whether a headword is the base form (or one of them, written "a|b" where a participle
+    or adverb is listed as a word of its own): case aside, x-notation, a reflexive pronoun
+    aside."""
     h = headword.translate(SPECIALS).casefold()
-    b = base.translate(SPECIALS).casefold()
-    return h == b or h in ("sich " + b, b + ", sich")
+    for b in base.split("|"):
+        b = b.translate(SPECIALS).casefold()
+        if h == b or h in ("sich " + b, b + ", sich"):
+            return True
+    return False
 
 
 def is_headword(lookup, resources, base, direction):
-    return same(highlighted(lookup, resources, [base], False, direction)[0], base)
+    forms = base.split("|")
+    found = highlighted(lookup, resources, forms, False, direction)
+    return any(same(h, f) for h, f in zip(found, forms))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("lookup")
     parser.add_argument("--resources")
-    parser.add_argument("--sample", type=int, default=120)
-    parser.add_argument("--seed", type=int, default=12)
+    parser.add_argument("--sample", type=int, default=200)
+    parser.add_argument("--seed", type=int, default=2026)
     options = parser.parse_args()
 
     for language, direction, name in (("eo", "esperanto", "Esperanto"), ("de", "deutsch", "German")):
         words = running_words(language)
-        sample = random.Random(options.seed).sample(words, options.sample)
+        # Distinct words, not tokens: the few function words that fill running text would
+        # otherwise decide the figure.
+        sample = random.Random(options.seed).sample(sorted(set(words)), options.sample)
         table = labels(language)
         missing = sorted({w for w in sample if w not in table})
         if missing:
@@ -130,8 +139,8 @@ def main():
         in_list = sum(listed)
         hits_typed_listed = sum(same(h, table[w]) for h, w, l in zip(typed, judged, listed) if l)
         hits_based_listed = sum(same(h, table[w]) for h, w, l in zip(based, judged, listed) if l)
-        print("%s: %d running words in the catalogues, %d sampled, %d with a base form" %
-              (name, len(words), len(sample), len(judged)))
+        print("%s: %d distinct words in the catalogues, %d sampled, %d with a base form" %
+              (name, len(set(words)), len(sample), len(judged)))
         print("  all sampled words:           as typed %5.1f %%   Enter %5.1f %%" %
               (100.0 * hits_typed / len(judged), 100.0 * hits_based / len(judged)))
         print("  base form in the dictionary: %d words, as typed %5.1f %%   Enter %5.1f %%" %

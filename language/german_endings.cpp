@@ -30,8 +30,13 @@ constexpr Rule kRules[] = {
     {"e", WordClass::Noun, Umlaut::Either, kPluralName},
     {"s", WordClass::Noun, Umlaut::Keep, kPluralName},
     {"", WordClass::Noun, Umlaut::Undo, kPluralName},
-    // Adjectives: the superlative and the comparative with their endings (schönsten,
-    // größten, kürzeres, älter), then the plain endings (schönen).
+    // Adjectives: the plain endings first, so that a declined adjective that is listed
+    // itself stays one (frühere -> früher, weitere -> weiter), then the superlative and
+    // the comparative with their endings (schönsten, größten, kürzeres, älter).
+    {"en", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
+    {"em", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
+    {"es", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
+    {"e", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
     {"esten", WordClass::Adjective, Umlaut::Either, kSuperlativeName},
     {"ester", WordClass::Adjective, Umlaut::Either, kSuperlativeName},
     {"estem", WordClass::Adjective, Umlaut::Either, kSuperlativeName},
@@ -50,10 +55,6 @@ constexpr Rule kRules[] = {
     {"eres", WordClass::Adjective, Umlaut::Either, kComparativeName},
     {"ere", WordClass::Adjective, Umlaut::Either, kComparativeName},
     {"er", WordClass::Adjective, Umlaut::Either, kComparativeName},
-    {"en", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
-    {"em", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
-    {"es", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
-    {"e", WordClass::Adjective, Umlaut::Keep, kDeclensionName},
 };
 
 // Comparisons that change their stem: besser, am besten, mehr, meiste, lieber, höchste.

@@ -66,6 +66,14 @@ constexpr FunctionWord kFunctionWords[] = {
     {"unters", "unter"},    {"vors", "vor"},
 };
 
+// A weak verb's infinitive from its stem: -en, and -n after a stem in -er or -el
+// (gespeichert -> speichern, verändert -> verändern, gesammelt -> sammeln); both where the
+// stem allows both (geleert -> leeren), since only a headword counts.
+void AddInfinitives(std::vector<std::string>& out, const std::string& stem) {
+    out.push_back(stem + "en");
+    if (stem.ends_with("er") || stem.ends_with("el")) out.push_back(stem + "n");
+}
+
 // Weak verb forms that keep their prefix, which the stemmer takes off (verdeckt -> decken):
 // the participle with ge- after a separable prefix (angezeigt -> anzeigen), a form in -t
 // after an inseparable one (verdeckt -> verdecken, verwendet -> verwenden), verbs in -ieren
@@ -92,7 +100,7 @@ void AddWeakVerbForms(std::vector<std::string>& out, std::string_view lower) {
         auto addSeparated = [&out, body](std::string_view prefix) {
             const std::string ge = std::string(prefix) + "ge";
             if (body.size() > ge.size() + 1 && body.starts_with(ge))
-                out.push_back(std::string(prefix) + std::string(body.substr(ge.size())) + "en");
+                AddInfinitives(out, std::string(prefix) + std::string(body.substr(ge.size())));
         };
         for (const german::VerbPrefix& prefix : german::VerbPrefixes())
             if (prefix.separable) addSeparated(prefix.text);
@@ -101,7 +109,7 @@ void AddWeakVerbForms(std::vector<std::string>& out, std::string_view lower) {
         for (const german::VerbPrefix& prefix : german::VerbPrefixes()) {
             if (prefix.inseparable && prefix.text != "ge" && body.size() > prefix.text.size() + 2 &&
                 body.starts_with(prefix.text))
-                out.push_back(std::string(body) + "en");
+                AddInfinitives(out, std::string(body));
         }
     }
 }

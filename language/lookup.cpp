@@ -5,6 +5,8 @@
 
 #include "commands.h"
 #include "dictionary_order.h"
+#include "entry_line.h"
+#include "german_spelling.h"
 #include "search.h"
 
 namespace brivelo {
@@ -13,6 +15,16 @@ namespace {
 
 bool IsHeadword(const WordList& list, std::string_view text) {
     return !list.Empty() && FindEntry(list, ToXNotation(text)).found;
+}
+
+// A German text in small letters is a headword only as written: fremde is a form of fremd,
+// not the noun Fremde, and kinder one of Kind. A capital may start any word of a sentence,
+// so a text with one counts whatever the case of the headword (Gemeinsam).
+bool IsGermanHeadword(const WordList& list, std::string_view text) {
+    if (list.Empty()) return false;
+    if (german::StartsWithCapital(text)) return IsHeadword(list, text);
+    const FindResult found = FindHeadword(list, text);
+    return found.found && Headword(list.EntryUnchecked(found.index)) == text;
 }
 
 void AddToNote(std::string& note, std::string_view text, const BaseForm& form) {
@@ -48,7 +60,7 @@ EnterOutcome Lookup::EnterSearch(std::string_view typed) {
     const WordList& deut = dictionary_.ListDeut();
 
     const bool inEspa = IsHeadword(espa, text);
-    const bool inDeut = IsHeadword(deut, text);
+    const bool inDeut = IsGermanHeadword(deut, text);
     std::optional<BaseForm> german;
     if (!inDeut && !text.empty()) german = Forms().German(deut, text);
     std::optional<BaseForm> esperanto;
@@ -59,7 +71,7 @@ EnterOutcome Lookup::EnterSearch(std::string_view typed) {
     out.searchedDeut = german ? german->headword : text;
     if (esperanto) AddToNote(out.note, text, *esperanto);
     if (german) AddToNote(out.note, text, *german);
-    if (!text.empty() && !inEspa && !inDeut && !esperanto && !german)
+    if (!text.empty() && !inEspa && !IsHeadword(deut, text) && !esperanto && !german)
         out.note = text + ": " + std::string(kNoEntryNote);
 
     dictionary_.Land(out.searchedEspa, out.searchedDeut);

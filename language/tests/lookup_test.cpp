@@ -58,6 +58,11 @@ constexpr const char* kDeutsch =
     "Buch ;libro\n"
     "der ;la\n"
     "Fahrrad ;biciklo\n"
+    "fremd ;fremda\n"
+    "Fremde ;fremdlando\n"
+    "früher ;antauxe; iama (ehemalig)\n"
+    "speichern ;konservi\n"
+    "verändern ;sxangxi\n"
     "Frau ;virino\n"
     "freuen, sich ;gxoji\n"
     "Fuß ;piedo\n"
@@ -204,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         German("Higher", "höheren", "hoch", kComparative),
         German("Highest", "höchste", "hoch", kSuperlative),
         German("SmallerThan", "kleinere", "klein", kComparative),
+        German("DeclinedListedComparative", "frühere", "früher", kDeclined),
+        German("SmallLettersAreNotTheNoun", "fremde", "fremd", kDeclined),
+        German("ParticipleOfVerbInErn", "gespeicherte", "speichern", kVerb),
+        German("InseparableVerbInErn", "verändert", "verändern", kVerb),
         German("IrregularVerb", "ging", "gehen", kVerb),
         German("VerbNotItsNoun", "sprach", "sprechen", kVerb),
         German("VerbPresent", "spricht", "sprechen", kVerb),
@@ -254,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HeadwordOfBoth", "Hund", "Hund", "Hund", ""},
         Case{"HeadwordOfOne", "hundo", "hundo", "hundo", ""},
         Case{"AVerbsNounStaysANoun", "Sprechen", "Sprechen", "Sprechen", ""},
+        Case{"CapitalisedNounStays", "Fremde", "Fremde", "Fremde", ""},
+        Case{"NounInSmallLettersIsNoMiss", "haus", "haus", "haus", ""},
         Case{"NoEntryNearestNeighbour", "hundoabc", "hundoabc", "hundoabc",
              "hundoabc: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
         Case{"Empty", "", "", "", ""}, Case{"Spaces", "   ", "", "", ""},
