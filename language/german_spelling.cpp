@@ -40,6 +40,27 @@ std::string LowerGerman(std::string_view word) {
     return out;
 }
 
+std::string FoldedGerman(std::string_view word) {
+    std::string out = LowerGerman(word);
+    for (const Umlaut& u : kUmlauts) {
+        for (std::size_t at = out.find(u.small); at != std::string::npos; at = out.find(u.small))
+            out.replace(at, u.small.size(), u.vowel);
+    }
+    return out;
+}
+
+std::string CapitalizedGerman(std::string_view word) {
+    std::string out(word);
+    if (out.empty()) return out;
+    if (out[0] >= 'a' && out[0] <= 'z') {
+        out[0] = static_cast<char>(out[0] - 'a' + 'A');
+        return out;
+    }
+    for (const Umlaut& u : kUmlauts)
+        if (word.starts_with(u.small)) return std::string(u.capital) + out.substr(u.small.size());
+    return out;
+}
+
 bool StartsWithCapital(std::string_view word) {
     if (word.empty()) return false;
     if (word[0] >= 'A' && word[0] <= 'Z') return true;

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "german_compounds.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "dictionary_order.h"
+#include "entry_line.h"
+#include "german_linking.h"
+#include "german_spelling.h"
+
+namespace brivelo {
+
+namespace {
+
+using german::CapitalizedGerman;
+using german::FoldedGerman;
+using german::LowerGerman;
+using german::StartsWithCapital;
+
+// Byte offsets at which the word's letters begin, and its end. Nothing for a text that is
+// not one word of letters: spaces, digits, hyphens and broken UTF-8 are no compound.
+std::optional<std::vector<std::size_t>> LetterStarts(std::string_view word) {
+    std::vector<std::size_t> starts;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        starts.push_back(i);
+        std::size_t length = 0;
+        if (c < 0x80) {
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return std::nullopt;
+            length = 1;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+        } else {
+            return std::nullopt;
+        }
+        if (i + length > word.size()) return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(word[i + k]) & 0xC0) != 0x80) return std::nullopt;
+        i += length;
+    }
+    starts.push_back(word.size());
+    return starts;
+}
+
+// The letters alone, small and without umlauts: the form in which a headword's start is
+// compared with a piece of the word (the dictionary order passes over spaces and hyphens
+// and, in most locales, over umlauts at first).
+std::string PrefixKey(std::string_view text) {
+    std::string key = FoldedGerman(text);
+    std::erase_if(key, [](char c) { return c == ' ' || c == '-' || c == ',' || c == '\''; });
+    return key;
+}
+
+// What the list holds for a piece of the word: the headwords written like it but for case,
+// a noun's (capital) and another's (small letters), and whether longer headwords begin
+// with it, so that the piece is worth growing.
+struct Probe {
+    std::optional<std::int32_t> capital;
+    std::optional<std::int32_t> small;
+    bool longer = false;
+};
+
+// Equal headwords and those that begin with the piece follow the binary search's landing
+// closely; a few entries after it suffice even where the locale's order interleaves them.
+constexpr std::int32_t kProbeWindow = 8;
+
+Probe ProbeList(const WordList& list, std::string_view piece) {
+    Probe probe;
+    const std::int32_t first = FindEntry(list, piece).index;
+    const std::string lower = LowerGerman(piece);
+    const std::string key = PrefixKey(piece);
+    const std::int32_t last = std::min(list.Count(), first + kProbeWindow);
+    for (std::int32_t k = first; k < last; ++k) {
+        const std::string_view headword = Headword(list.EntryUnchecked(k));
+        if (LowerGerman(headword) == lower) {
+            std::optional<std::int32_t>& slot =
+                StartsWithCapital(headword) ? probe.capital : probe.small;
+            if (!slot) slot = k;
+            continue;
+        }
+        const std::string headKey = PrefixKey(headword);
+        if (headKey.size() > key.size() && headKey.starts_with(key)) probe.longer = true;
+    }
+    return probe;
+}
+
+constexpr std::size_t kLongestLink = [] {
+    std::size_t longest = 0;
+    for (const std::string_view link : german::kLinkingElements)
+        longest = std::max(longest, link.size());
+    return longest;
+}();
+
+enum class MemberKind { Headword, VerbStem, BaseForm };
+
+// One member: letters [from, to) of the word, explained by an entry of the list.
+struct Member {
+    std::size_t from;
+    std::size_t to;
+    std::int32_t entry;
+    MemberKind kind;
+    bool noun;  // its headword has a capital, so it takes linking elements
+};
+
+// A split of the word from some letter to its end: members, each but the last followed by
+// the number of letters of the linking element behind it (0 for none).
+struct Split {
+    std::vector<std::size_t> members;  // indices into the member list
+    std::vector<std::size_t> links;
+    std::size_t linkCount = 0;
+};
+
+}  // namespace
+
+GermanCompounds::GermanCompounds(const WordList& deutsch, BaseFormOf baseForm)
+    : deutsch_(deutsch), baseForm_(std::move(baseForm)) {}
+
+std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
+    if (deutsch_.Empty()) return std::nullopt;
+    const std::optional<std::vector<std::size_t>> starts = LetterStarts(word);
+    if (!starts) return std::nullopt;
+    const std::size_t letters = starts->size() - 1;
+    if (letters < 2 * kMinimumMemberLetters) return std::nullopt;
+    auto text = [&](std::size_t from, std::size_t to) {
+        return word.substr((*starts)[from], (*starts)[to] - (*starts)[from]);
+    };
+    // A noun compound ends in a noun (its capital stands at the start of the word); any
+    // other word ends in an adjective or a verb, written in small letters.
+    const bool capitalWord = StartsWithCapital(word);
+
+    std::vector<Member> members;
+    // Whether the member m may be followed by the next one from letter next: right behind
+    // it, or behind a linking element. Linking elements follow nouns; a verb stem takes
+    // only -e- (Warte-zimmer).
+    auto linksTo = [&](const Member& m, std::size_t next) {
+        if (next == m.to) return true;
+        const std::string link = LowerGerman(text(m.to, next));
+        if (std::find(german::kLinkingElements.begin(), german::kLinkingElements.end(), link) ==
+            german::kLinkingElements.end())
+            return false;
+        return m.noun || (m.kind == MemberKind::VerbStem && link == "e");
+    };
+    // Where a member may begin: the start, and behind each member with or without a
+    // linking element.
+    std::vector<bool> memberStart(letters + 1, false);
+    memberStart[0] = true;
+    std::vector<bool> lastFound(letters + 1, false);
+    for (std::size_t from = 0; from < letters; ++from) {
+        if (!memberStart[from]) continue;
+        for (std::size_t to = from + kMinimumMemberLetters; to <= letters; ++to) {
+            const std::string_view piece = text(from, to);
+            const Probe probe = ProbeList(deutsch_, piece);
+            const bool last = to == letters;
+            // A member inside the word is mostly a noun; the last one has the word's class.
+            const bool wantCapital = !last || capitalWord;
+            std::optional<std::int32_t> entry = wantCapital ? probe.capital : probe.small;
+            if (!entry) entry = wantCapital ? probe.small : probe.capital;
+            if (entry) {
+                members.push_back({from, to, *entry, MemberKind::Headword,
+                                   StartsWithCapital(Headword(deutsch_.EntryUnchecked(*entry)))});
+                if (last) lastFound[from] = true;
+            }
+            // A verb's stem leads a compound for its infinitive: Schreib-tisch, Wander-weg.
+            if (from == 0 && !last) {
+                const std::string lower = LowerGerman(piece);
+                std::vector<std::string> infinitives = {lower + "en"};
+                if (lower.ends_with("el") || lower.ends_with("er"))
+                    infinitives.push_back(lower + "n");
+                for (const std::string& infinitive : infinitives) {
+                    const Probe verb = ProbeList(deutsch_, infinitive);
+                    if (verb.small) {
+                        members.push_back({from, to, *verb.small, MemberKind::VerbStem, false});
+                        break;
+                    }
+                }
+            }
+            if (!probe.longer && !entry) {
+                // Neither this piece nor a longer one is a headword, and the verb stem
+                // always begins with a headword's letters: no need to grow it.
+                break;
+            }
+        }
+        // Where the next member may begin behind each member found from here.
+        for (const Member& m : members) {
+            if (m.from != from || m.to >= letters) continue;
+            for (std::size_t next = m.to; next < letters && next <= m.to + kLongestLink; ++next)
+                if (linksTo(m, next)) memberStart[next] = true;
+        }
+    }
+
+    // The last member inflected: Manteltaschen ends in Tasche, Obstbäume in Baum.
+    for (std::size_t from = kMinimumMemberLetters; from + kMinimumMemberLetters <= letters;
+         ++from) {
+        if (!memberStart[from] || lastFound[from]) continue;
+        std::string last(text(from, letters));
+        if (capitalWord) last = CapitalizedGerman(last);
+        const std::optional<std::string> base = baseForm_(last);
+        if (!base) continue;
+        const FindResult found = FindHeadword(deutsch_, *base);
+        if (!found.found || Headword(deutsch_.EntryUnchecked(found.index)) != *base) continue;
+        members.push_back(
+            {from, letters, found.index, MemberKind::BaseForm, StartsWithCapital(*base)});
+    }
+
+    // The best split of each end of the word, from the last letter back. Rules, in order:
+    // fewer members (Kindergarten + Platz before Kind + er + Garten + Platz); fewer linking
+    // elements (Kinder + Wagen before Kind + er + Wagen); longer members from the left
+    // (Liebe + s + Brief before lieb + es + Brief); then the member found first, a
+    // headword before a verb stem or an inflected form of the same letters.
+    std::vector<std::optional<Split>> best(letters + 1);
+    auto better = [&members](const Split& a, const Split& b) {
+        if (a.members.size() != b.members.size()) return a.members.size() < b.members.size();
+        if (a.linkCount != b.linkCount) return a.linkCount < b.linkCount;
+        for (std::size_t k = 0; k < a.members.size(); ++k) {
+            const Member& ma = members[a.members[k]];
+            const Member& mb = members[b.members[k]];
+            if (ma.to - ma.from != mb.to - mb.from) return ma.to - ma.from > mb.to - mb.from;
+        }
+        return false;
+    };
+    for (std::size_t from = letters; from-- > 0;) {
+        if (!memberStart[from]) continue;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const Member& m = members[index];
+            if (m.from != from) continue;
+            std::vector<std::pair<std::size_t, std::size_t>> nexts;  // next member, link letters
+            if (m.to == letters) {
+                Split single{{index}, {}, 0};
+                if (!best[from] || better(single, *best[from])) best[from] = std::move(single);
+                continue;
+            }
+            for (std::size_t next = m.to; next < letters && next <= m.to + kLongestLink; ++next) {
+                if (!best[next]) continue;
+                if (!linksTo(m, next)) continue;
+                const std::size_t linkLetters = next - m.to;
+                Split split{{index}, {linkLetters}, linkLetters > 0 ? 1u : 0u};
+                const Split& rest = *best[next];
+                split.members.insert(split.members.end(), rest.members.begin(), rest.members.end());
+                split.links.insert(split.links.end(), rest.links.begin(), rest.links.end());
+                split.linkCount += rest.linkCount;
+                if (!best[from] || better(split, *best[from])) best[from] = std::move(split);
+            }
+        }
+    }
+    if (!best[0] || best[0]->members.size() < 2) return std::nullopt;
+    // One member alone, inflected: the word has an entry of its own, not an analysis.
+    if (baseForm_(word)) return std::nullopt;
+
+    WordAnalysis analysis;
+    analysis.list = Direction::DeutEspa;
+    const Split& split = *best[0];
+    for (std::size_t k = 0; k < split.members.size(); ++k) {
+        const Member& m = members[split.members[k]];
+        const std::string_view line = deutsch_.EntryUnchecked(m.entry);
+        analysis.parts.push_back({std::string(text(m.from, m.to)), std::string(Headword(line)),
+                                  std::string(TranslationText(line))});
+        if (k < split.links.size() && split.links[k] > 0)
+            analysis.parts.push_back(
+                {std::string(text(m.to, m.to + split.links[k])), std::nullopt, ""});
+        if (k + 1 == split.members.size()) analysis.landing = std::string(Headword(line));
+    }
+    return analysis;
+}
+
+}  // namespace brivelo
