@@ -99,7 +99,11 @@ constexpr std::size_t kLongestLink = [] {
     return longest;
 }();
 
-enum class MemberKind { Headword, VerbStem, BaseForm };
+// How a member stands for its entry. The order is the preference among members of the
+// same letters: the headword itself, a noun that drops its -e (Schul-freundin), a verb
+// stem (Schreib-tisch); the inflected last member is tried only where no headword ends the
+// word.
+enum class MemberKind { Headword, ElidedE, VerbStem, BaseForm };
 
 // One member: letters [from, to) of the word, explained by an entry of the list.
 struct Member {
@@ -108,15 +112,37 @@ struct Member {
     std::int32_t entry;
     MemberKind kind;
     bool noun;  // its headword has a capital, so it takes linking elements
+    // A verb's infinitive inside the word (Sonnen- read as sonnen): German puts a verb's
+    // stem there, so this reading is the last resort.
+    bool infinitive;
 };
 
 // A split of the word from some letter to its end: members, each but the last followed by
-// the number of letters of the linking element behind it (0 for none).
+// the letters of the linking element behind it (0 for none).
 struct Split {
     std::vector<std::size_t> members;  // indices into the member list
     std::vector<std::size_t> links;
     std::size_t linkCount = 0;
+    std::size_t infinitives = 0;
 };
+
+// Whether a linking element may follow a member: behind nouns, and -e- behind a verb stem
+// (Warte-zimmer, Bade-see).
+bool TakesLink(const Member& m, std::string_view link) {
+    return m.noun || (m.kind == MemberKind::VerbStem && link == "e");
+}
+
+bool IsLinkingElement(std::string_view text) {
+    return std::find(german::kLinkingElements.begin(), german::kLinkingElements.end(), text) !=
+           german::kLinkingElements.end();
+}
+
+// The preference of a member among those of the same letters, smaller first; a verb stem
+// followed by -e- comes before a noun of its letters (Bade-see is baden + See, not Bad).
+int Rank(const Member& m, std::string_view linkBehind) {
+    if (m.kind == MemberKind::VerbStem && linkBehind == "e") return -1;
+    return static_cast<int>(m.kind);
+}
 
 }  // namespace
 
@@ -132,63 +158,84 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
     auto text = [&](std::size_t from, std::size_t to) {
         return word.substr((*starts)[from], (*starts)[to] - (*starts)[from]);
     };
+    // The linking element between a member ending at one letter and the next member
+    // beginning at another, in small letters; empty where they touch.
+    auto linkText = [&](std::size_t to, std::size_t next) { return LowerGerman(text(to, next)); };
+    auto linksTo = [&](const Member& m, std::size_t next) {
+        if (next == m.to) return true;
+        const std::string link = linkText(m.to, next);
+        return IsLinkingElement(link) && TakesLink(m, link);
+    };
     // A noun compound ends in a noun (its capital stands at the start of the word); any
     // other word ends in an adjective or a verb, written in small letters.
     const bool capitalWord = StartsWithCapital(word);
 
-    std::vector<Member> members;
-    // Whether the member m may be followed by the next one from letter next: right behind
-    // it, or behind a linking element. Linking elements follow nouns; a verb stem takes
-    // only -e- (Warte-zimmer).
-    auto linksTo = [&](const Member& m, std::size_t next) {
-        if (next == m.to) return true;
-        const std::string link = LowerGerman(text(m.to, next));
-        if (std::find(german::kLinkingElements.begin(), german::kLinkingElements.end(), link) ==
-            german::kLinkingElements.end())
-            return false;
-        return m.noun || (m.kind == MemberKind::VerbStem && link == "e");
+    auto addMember = [&](std::size_t from, std::size_t to, std::int32_t entry, MemberKind kind,
+                         std::vector<Member>& out) {
+        const std::string_view headword = Headword(deutsch_.EntryUnchecked(entry));
+        const bool noun = StartsWithCapital(headword);
+        const bool infinitive =
+            to < letters && kind == MemberKind::Headword && !noun && headword.ends_with('n');
+        out.push_back({from, to, entry, kind, noun, infinitive});
     };
-    // Where a member may begin: the start, and behind each member with or without a
-    // linking element.
+
+    // The members, from the start of the word on: only from the letters where one may
+    // begin, the start and behind each member found, with or without a linking element.
+    std::vector<Member> members;
     std::vector<bool> memberStart(letters + 1, false);
     memberStart[0] = true;
     std::vector<bool> lastFound(letters + 1, false);
+    // The small-letter headword ending a noun compound, kept as the fallback.
+    std::vector<std::optional<std::int32_t>> smallLastFrom(letters + 1);
     for (std::size_t from = 0; from < letters; ++from) {
         if (!memberStart[from]) continue;
         for (std::size_t to = from + kMinimumMemberLetters; to <= letters; ++to) {
             const std::string_view piece = text(from, to);
             const Probe probe = ProbeList(deutsch_, piece);
             const bool last = to == letters;
-            // A member inside the word is mostly a noun; the last one has the word's class.
-            const bool wantCapital = !last || capitalWord;
-            std::optional<std::int32_t> entry = wantCapital ? probe.capital : probe.small;
-            if (!entry) entry = wantCapital ? probe.small : probe.capital;
-            if (entry) {
-                members.push_back({from, to, *entry, MemberKind::Headword,
-                                   StartsWithCapital(Headword(deutsch_.EntryUnchecked(*entry)))});
-                if (last) lastFound[from] = true;
+            if (last) {
+                // The last member has the word's class; in a noun compound a verb or an
+                // adjective of its letters is only the fallback (Schneeschaufeln ends in
+                // Schaufel, not schaufeln). The whole word is a headword in either case.
+                const std::optional<std::int32_t> entry =
+                    capitalWord && from > 0 ? probe.capital
+                                            : (probe.small ? probe.small : probe.capital);
+                if (entry) {
+                    addMember(from, to, *entry, MemberKind::Headword, members);
+                    lastFound[from] = true;
+                } else if (probe.small) {
+                    smallLastFrom[from] = probe.small;
+                }
+                break;
             }
-            // A verb's stem leads a compound for its infinitive: Schreib-tisch, Wander-weg.
-            if (from == 0 && !last) {
-                const std::string lower = LowerGerman(piece);
-                std::vector<std::string> infinitives = {lower + "en"};
-                if (lower.ends_with("el") || lower.ends_with("er"))
-                    infinitives.push_back(lower + "n");
-                for (const std::string& infinitive : infinitives) {
-                    const Probe verb = ProbeList(deutsch_, infinitive);
-                    if (verb.small) {
-                        members.push_back({from, to, *verb.small, MemberKind::VerbStem, false});
-                        break;
+            // A member inside the word is mostly a noun.
+            const std::optional<std::int32_t> entry = probe.capital ? probe.capital : probe.small;
+            if (entry) addMember(from, to, *entry, MemberKind::Headword, members);
+            if (probe.longer) {
+                // A noun that drops its -e inside a compound: Schul-freundin, Kirch-turm.
+                const Probe elided = ProbeList(deutsch_, std::string(piece) + "e");
+                if (elided.capital)
+                    addMember(from, to, *elided.capital, MemberKind::ElidedE, members);
+                // A verb's stem leads a compound for its infinitive: Schreib-tisch, Wander-weg.
+                if (from == 0) {
+                    const std::string lower = LowerGerman(piece);
+                    std::vector<std::string> infinitives = {lower + "en"};
+                    if (lower.ends_with("el") || lower.ends_with("er"))
+                        infinitives.push_back(lower + "n");
+                    for (const std::string& infinitive : infinitives) {
+                        const Probe verb = ProbeList(deutsch_, infinitive);
+                        if (verb.small) {
+                            addMember(from, to, *verb.small, MemberKind::VerbStem, members);
+                            break;
+                        }
                     }
                 }
-            }
-            if (!probe.longer && !entry) {
-                // Neither this piece nor a longer one is a headword, and the verb stem
-                // always begins with a headword's letters: no need to grow it.
+            } else if (!entry) {
+                // No headword is this piece or begins with it (so neither the noun with its
+                // -e nor the verb): no longer piece from here is a member.
                 break;
             }
         }
-        // Where the next member may begin behind each member found from here.
         for (const Member& m : members) {
             if (m.from != from || m.to >= letters) continue;
             for (std::size_t next = m.to; next < letters && next <= m.to + kLongestLink; ++next)
@@ -203,51 +250,63 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
         std::string last(text(from, letters));
         if (capitalWord) last = CapitalizedGerman(last);
         const std::optional<std::string> base = baseForm_(last);
-        if (!base) continue;
-        const FindResult found = FindHeadword(deutsch_, *base);
-        if (!found.found || Headword(deutsch_.EntryUnchecked(found.index)) != *base) continue;
-        members.push_back(
-            {from, letters, found.index, MemberKind::BaseForm, StartsWithCapital(*base)});
+        std::optional<std::int32_t> entry;
+        if (base) {
+            const FindResult found = FindHeadword(deutsch_, *base);
+            if (found.found && Headword(deutsch_.EntryUnchecked(found.index)) == *base)
+                entry = found.index;
+        }
+        if (entry)
+            addMember(from, letters, *entry, MemberKind::BaseForm, members);
+        else if (smallLastFrom[from])
+            addMember(from, letters, *smallLastFrom[from], MemberKind::Headword, members);
     }
 
     // The best split of each end of the word, from the last letter back. Rules, in order:
-    // fewer members (Kindergarten + Platz before Kind + er + Garten + Platz); fewer linking
+    // fewer members (Kindergarten + Platz before Kind + er + Garten + Platz); fewer verb
+    // infinitives inside the word (Sonne + n + Creme before sonnen + Creme); fewer linking
     // elements (Kinder + Wagen before Kind + er + Wagen); longer members from the left
-    // (Liebe + s + Brief before lieb + es + Brief); then the member found first, a
-    // headword before a verb stem or an inflected form of the same letters.
-    std::vector<std::optional<Split>> best(letters + 1);
-    auto better = [&members](const Split& a, const Split& b) {
+    // (Liebe + s + Brief before lieb + es + Brief); then by the members' kinds from the
+    // left (see MemberKind and Rank).
+    auto rankAt = [&](const Split& s, std::size_t k) {
+        const Member& m = members[s.members[k]];
+        const std::string link =
+            k < s.links.size() ? linkText(m.to, m.to + s.links[k]) : std::string();
+        return Rank(m, link);
+    };
+    auto better = [&](const Split& a, const Split& b) {
         if (a.members.size() != b.members.size()) return a.members.size() < b.members.size();
+        if (a.infinitives != b.infinitives) return a.infinitives < b.infinitives;
         if (a.linkCount != b.linkCount) return a.linkCount < b.linkCount;
         for (std::size_t k = 0; k < a.members.size(); ++k) {
             const Member& ma = members[a.members[k]];
             const Member& mb = members[b.members[k]];
             if (ma.to - ma.from != mb.to - mb.from) return ma.to - ma.from > mb.to - mb.from;
         }
+        for (std::size_t k = 0; k < a.members.size(); ++k)
+            if (rankAt(a, k) != rankAt(b, k)) return rankAt(a, k) < rankAt(b, k);
         return false;
     };
+    std::vector<std::optional<Split>> best(letters + 1);
     for (std::size_t from = letters; from-- > 0;) {
         if (!memberStart[from]) continue;
         for (std::size_t index = 0; index < members.size(); ++index) {
             const Member& m = members[index];
             if (m.from != from) continue;
-            std::vector<std::pair<std::size_t, std::size_t>> nexts;  // next member, link letters
-            if (m.to == letters) {
-                Split single{{index}, {}, 0};
-                if (!best[from] || better(single, *best[from])) best[from] = std::move(single);
-                continue;
-            }
+            std::vector<Split> splits;
+            if (m.to == letters) splits.push_back({{index}, {}, 0, 0});
             for (std::size_t next = m.to; next < letters && next <= m.to + kLongestLink; ++next) {
-                if (!best[next]) continue;
-                if (!linksTo(m, next)) continue;
-                const std::size_t linkLetters = next - m.to;
-                Split split{{index}, {linkLetters}, linkLetters > 0 ? 1u : 0u};
+                if (!best[next] || !linksTo(m, next)) continue;
                 const Split& rest = *best[next];
+                Split split{{index}, {next - m.to}, rest.linkCount, rest.infinitives};
                 split.members.insert(split.members.end(), rest.members.begin(), rest.members.end());
                 split.links.insert(split.links.end(), rest.links.begin(), rest.links.end());
-                split.linkCount += rest.linkCount;
-                if (!best[from] || better(split, *best[from])) best[from] = std::move(split);
+                if (next > m.to) ++split.linkCount;
+                if (m.infinitive) ++split.infinitives;
+                splits.push_back(std::move(split));
             }
+            for (Split& split : splits)
+                if (!best[from] || better(split, *best[from])) best[from] = std::move(split);
         }
     }
     if (!best[0] || best[0]->members.size() < 2) return std::nullopt;

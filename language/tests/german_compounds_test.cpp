@@ -70,13 +70,25 @@ const std::vector<std::string> kDeutsch = {
     "warten ;atendi",
     "Wasser ;akvo",
     "Zimmer ;cxambro",
+    "Bad ;bano",
+    "baden ;bani",
+    "Creme ;kremo",
+    "Freundin ;amikino",
+    "Schaufel ;sxovelilo",
+    "schaufeln ;sxoveli",
+    "Schnee ;negxo",
+    "Schule ;lernejo",
+    "schulen ;trejni",
+    "See ;lago",
+    "sonnen ;sunumi",
 };
 
 // The base forms the fixture's inflected words need, as the real base forms give them.
 std::optional<std::string> FixtureBaseForm(std::string_view text) {
     static const std::map<std::string, std::string, std::less<>> kBase = {
-        {"Taschen", "Tasche"},    {"taschen", "Tasche"},   {"Bäume", "Baum"},
-        {"Schlösser", "Schloss"}, {"Verluste", "Verlust"}, {"Kindern", "Kind"},
+        {"Taschen", "Tasche"},     {"taschen", "Tasche"},   {"Bäume", "Baum"},
+        {"Schlösser", "Schloss"},  {"Verluste", "Verlust"}, {"Kindern", "Kind"},
+        {"Schaufeln", "Schaufel"},
     };
     const auto found = kBase.find(text);
     if (found == kBase.end()) return std::nullopt;
@@ -138,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AdjectiveOfAnother", "wasserdicht", "wasser(Wasser) dicht(dicht) -> dicht"},
         Case{"TypedInSmallLetters", "manteltaschen", "mantel(Mantel) taschen(Tasche) -> Tasche"},
         Case{"TypedInCapitals", "TIERGESTALT", "TIER(Tier) GESTALT(Gestalt) -> Gestalt"},
+        Case{"NounDroppingItsE", "Schulfreundin", "Schul(Schule) freundin(Freundin) -> Freundin"},
+        Case{"VerbStemBeforeE", "Badesee", "Bad(baden) e(-) see(See) -> See"},
+        Case{"NoInfinitiveInside", "Sonnencreme", "Sonne(Sonne) n(-) creme(Creme) -> Creme"},
+        Case{"NounCompoundEndsInANoun", "Schneeschaufeln",
+             "Schnee(Schnee) schaufeln(Schaufel) -> Schaufel"},
         Case{"ListedCompoundAsMember", "Hausarbeitsplatz",
              "Hausarbeit(Hausarbeit) s(-) platz(Platz) -> Platz"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
