@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "collation_form.h"
 #include "dictionary_order.h"
 #include "entry_line.h"
+#include "german_endings.h"
 #include "german_linking.h"
 #include "german_spelling.h"
 
@@ -52,17 +54,56 @@ std::optional<std::vector<std::size_t>> LetterStarts(std::string_view word) {
 
 // The letters alone, small and without umlauts: the form in which a headword's start is
 // compared with a piece of the word (the dictionary order passes over spaces and hyphens
-// and, in most locales, over umlauts at first).
+// and, in most locales, over umlauts at first, so Tür... and Turm interleave).
+bool Skipped(char c) {
+    return c == ' ' || c == '-' || c == ',' || c == '\'';
+}
+
 std::string PrefixKey(std::string_view text) {
     std::string key = FoldedGerman(text);
-    std::erase_if(key, [](char c) { return c == ' ' || c == '-' || c == ',' || c == '\''; });
+    std::erase_if(key, Skipped);
     return key;
+}
+
+// Whether the text's key begins with the given key and goes on beyond it; letter by letter,
+// without building the text's key (this runs on every entry a probe looks at).
+bool KeyExtends(std::string_view text, std::string_view key) {
+    std::size_t matched = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (Skipped(c)) {
+            ++i;
+            continue;
+        }
+        if (matched == key.size()) return true;
+        std::string_view folded(&text[i], 1);
+        std::size_t length = 1;
+        char lowered = c;
+        if (c >= 'A' && c <= 'Z') {
+            lowered = static_cast<char>(c - 'A' + 'a');
+            folded = std::string_view(&lowered, 1);
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            for (const german::Umlaut& u : german::Umlauts()) {
+                for (const std::string_view form : {u.small, u.capital}) {
+                    if (text.substr(i, form.size()) == form) {
+                        folded = u.vowel;
+                        length = form.size();
+                    }
+                }
+            }
+        }
+        if (key.substr(matched, folded.size()) != folded) return false;
+        matched += folded.size();
+        i += length;
+    }
+    return false;
 }
 
 // What the list holds for a piece of the word: the headwords written like it but for case,
 // a noun's (capital) and another's (small letters), and whether longer headwords begin
-// with it, so that the piece is worth growing.
+// with it, so that the piece is worth growing. index is where the piece would stand.
 struct Probe {
+    std::int32_t index = 0;
     std::optional<std::int32_t> capital;
     std::optional<std::int32_t> small;
     bool longer = false;
@@ -72,25 +113,78 @@ struct Probe {
 // closely; a few entries after it suffice even where the locale's order interleaves them.
 constexpr std::int32_t kProbeWindow = 8;
 
-Probe ProbeList(const WordList& list, std::string_view piece) {
-    Probe probe;
-    const std::int32_t first = FindEntry(list, piece).index;
-    const std::string lower = LowerGerman(piece);
-    const std::string key = PrefixKey(piece);
-    const std::int32_t last = std::min(list.Count(), first + kProbeWindow);
-    for (std::int32_t k = first; k < last; ++k) {
-        const std::string_view headword = Headword(list.EntryUnchecked(k));
-        if (LowerGerman(headword) == lower) {
-            std::optional<std::int32_t>& slot =
-                StartsWithCapital(headword) ? probe.capital : probe.small;
-            if (!slot) slot = k;
-            continue;
-        }
-        const std::string headKey = PrefixKey(headword);
-        if (headKey.size() > key.size() && headKey.starts_with(key)) probe.longer = true;
+// Probes of the list in its own order (the rule of the dictionary order's look-up), with
+// one more way in: a piece that begins with a piece probed before stands at or after it,
+// so its search gallops from there instead of halving the whole list again.
+class Prober {
+  public:
+    explicit Prober(const WordList& list) : list_(list) {
+        if (!list.Sorted()) throw UnsortedListError();
     }
-    return probe;
-}
+
+    // from: where a piece that the given one begins with stands, or -1.
+    Probe Of(std::string_view piece, std::int32_t from) {
+        Probe probe;
+        probe.index = LowerBound(piece, from);
+        const std::string lower = LowerGerman(piece);
+        const std::string key = PrefixKey(piece);
+        const std::int32_t last = std::min(list_.Count(), probe.index + kProbeWindow);
+        for (std::int32_t k = probe.index; k < last; ++k) {
+            const std::string_view headword = Headword(list_.EntryUnchecked(k));
+            // Small letters keep the length of each letter, so only a headword of the
+            // piece's length can be written like it.
+            if (headword.size() == lower.size() && LowerGerman(headword) == lower) {
+                std::optional<std::int32_t>& slot =
+                    StartsWithCapital(headword) ? probe.capital : probe.small;
+                if (!slot) slot = k;
+            } else if (!probe.longer && KeyExtends(headword, key)) {
+                probe.longer = true;
+            }
+        }
+        return probe;
+    }
+
+  private:
+    // Whether the entry's headword sorts before the text whose form is textForm_.
+    bool Before(std::int32_t index) {
+        headForm_.clear();
+        AppendCollationForm(caser_, Headword(list_.EntryUnchecked(index)), headForm_);
+        return collate_(headForm_.c_str(), textForm_.c_str()) < 0;
+    }
+
+    // The first entry whose headword does not sort before the text.
+    std::int32_t LowerBound(std::string_view text, std::int32_t from) {
+        textForm_ = CollationForm(caser_, text);
+        std::int32_t low = 0;  // the answer is in [low, high]
+        std::int32_t high = list_.Count();
+        if (from >= 0) {
+            if (from >= high || !Before(from)) return std::min(from, high);
+            // Entries before from+step sort before the text; double the step until one
+            // does not.
+            std::int32_t step = 1;
+            low = from + 1;
+            while (from + step < high && Before(from + step)) {
+                low = from + step + 1;
+                step *= 2;
+            }
+            high = std::min(high, from + step);
+        }
+        while (low < high) {
+            const std::int32_t middle = low + (high - low) / 2;
+            if (Before(middle))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    }
+
+    const WordList& list_;
+    const UpperCaser caser_;
+    const Collator collate_;
+    std::string textForm_;
+    std::string headForm_;
+};
 
 constexpr std::size_t kLongestLink = [] {
     std::size_t longest = 0;
@@ -185,14 +279,23 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
     std::vector<bool> memberStart(letters + 1, false);
     memberStart[0] = true;
     std::vector<bool> lastFound(letters + 1, false);
+    // How far the pieces from each start stayed the beginnings of headwords.
+    std::vector<std::size_t> reach(letters + 1, 0);
+    for (std::size_t from = 0; from <= letters; ++from) reach[from] = from;
     // The small-letter headword ending a noun compound, kept as the fallback.
     std::vector<std::optional<std::int32_t>> smallLastFrom(letters + 1);
+    Prober prober(deutsch_);
     for (std::size_t from = 0; from < letters; ++from) {
         if (!memberStart[from]) continue;
+        std::int32_t shorter = -1;  // where the last piece probed from here stands
         for (std::size_t to = from + kMinimumMemberLetters; to <= letters; ++to) {
-            const std::string_view piece = text(from, to);
-            const Probe probe = ProbeList(deutsch_, piece);
             const bool last = to == letters;
+            // A member inside the word leaves room for the last one.
+            if (!last && letters - to < kMinimumMemberLetters) continue;
+            const std::string_view piece = text(from, to);
+            const Probe probe = prober.Of(piece, shorter);
+            shorter = probe.index;
+            if (probe.longer || probe.capital || probe.small) reach[from] = to;
             if (last) {
                 // The last member has the word's class; in a noun compound a verb or an
                 // adjective of its letters is only the fallback (Schneeschaufeln ends in
@@ -211,29 +314,28 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
             // A member inside the word is mostly a noun.
             const std::optional<std::int32_t> entry = probe.capital ? probe.capital : probe.small;
             if (entry) addMember(from, to, *entry, MemberKind::Headword, members);
-            if (probe.longer) {
-                // A noun that drops its -e inside a compound: Schul-freundin, Kirch-turm.
-                const Probe elided = ProbeList(deutsch_, std::string(piece) + "e");
-                if (elided.capital)
-                    addMember(from, to, *elided.capital, MemberKind::ElidedE, members);
-                // A verb's stem leads a compound for its infinitive: Schreib-tisch, Wander-weg.
-                if (from == 0) {
-                    const std::string lower = LowerGerman(piece);
-                    std::vector<std::string> infinitives = {lower + "en"};
-                    if (lower.ends_with("el") || lower.ends_with("er"))
-                        infinitives.push_back(lower + "n");
-                    for (const std::string& infinitive : infinitives) {
-                        const Probe verb = ProbeList(deutsch_, infinitive);
-                        if (verb.small) {
-                            addMember(from, to, *verb.small, MemberKind::VerbStem, members);
-                            break;
-                        }
-                    }
+            if (!probe.longer) {
+                // No headword begins with this piece (so neither the noun with its -e nor
+                // the verb does): no longer piece from here is a member.
+                if (!entry) break;
+                continue;
+            }
+            const std::string lower = LowerGerman(piece);
+            // Neither a noun that drops its -e nor a verb's stem ends in -e.
+            if (lower.ends_with('e')) continue;
+            // A noun that drops its -e inside a compound: Schul-freundin, Kirch-turm.
+            const Probe elided = prober.Of(lower + "e", probe.index);
+            if (elided.capital) addMember(from, to, *elided.capital, MemberKind::ElidedE, members);
+            // A verb's stem leads a compound for its infinitive: Schreib-tisch, Wander-weg.
+            if (from > 0) continue;
+            std::vector<std::string> infinitives = {lower + "en"};
+            if (lower.ends_with("el") || lower.ends_with("er")) infinitives.push_back(lower + "n");
+            for (const std::string& infinitive : infinitives) {
+                const Probe verb = prober.Of(infinitive, probe.index);
+                if (verb.small) {
+                    addMember(from, to, *verb.small, MemberKind::VerbStem, members);
+                    break;
                 }
-            } else if (!entry) {
-                // No headword is this piece or begins with it (so neither the noun with its
-                // -e nor the verb): no longer piece from here is a member.
-                break;
             }
         }
         for (const Member& m : members) {
@@ -247,7 +349,15 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
     for (std::size_t from = kMinimumMemberLetters; from + kMinimumMemberLetters <= letters;
          ++from) {
         if (!memberStart[from] || lastFound[from]) continue;
-        std::string last(text(from, letters));
+        // A base form is the inflected word less an ending, so it begins like the word:
+        // where no headword begins like the rest, none is its base form, and the stemmer
+        // need not be asked. (Only with the umlauts undone, which not every locale's order
+        // does, so a rest with an umlaut is always asked about.)
+        const std::string_view rest = text(from, letters);
+        if (reach[from] + german::LongestEndingLetters() < letters &&
+            !german::HasGermanLetter(rest))
+            continue;
+        std::string last(rest);
         if (capitalWord) last = CapitalizedGerman(last);
         const std::optional<std::string> base = baseForm_(last);
         std::optional<std::int32_t> entry;

@@ -26,13 +26,16 @@ std::string LowerGerman(std::string_view word) {
             out += static_cast<char>(c - 'A' + 'a');
             continue;
         }
+        // Only a byte above ASCII may begin a capital umlaut.
         bool replaced = false;
-        for (const Umlaut& u : kUmlauts) {
-            if (word.substr(i, u.capital.size()) == u.capital) {
-                out += u.small;
-                i += u.capital.size() - 1;
-                replaced = true;
-                break;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            for (const Umlaut& u : kUmlauts) {
+                if (word.substr(i, u.capital.size()) == u.capital) {
+                    out += u.small;
+                    i += u.capital.size() - 1;
+                    replaced = true;
+                    break;
+                }
             }
         }
         if (!replaced) out += c;
