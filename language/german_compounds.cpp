@@ -194,10 +194,10 @@ constexpr std::size_t kLongestLink = [] {
 }();
 
 // How a member stands for its entry. The order is the preference among members of the
-// same letters: the headword itself, a noun that drops its -e (Schul-freundin), a verb
-// stem (Schreib-tisch); the inflected last member is tried only where no headword ends the
-// word.
-enum class MemberKind { Headword, ElidedE, VerbStem, BaseForm };
+// same letters: the headword itself, a noun that drops its -e (Schul-freundin), a noun in
+// its plural's umlaut before -er- or -e- (Kräut-er-tee, Gäns-e-braten), a verb stem
+// (Schreib-tisch); the inflected last member is tried only where no headword ends the word.
+enum class MemberKind { Headword, ElidedE, Umlauted, VerbStem, BaseForm };
 
 // One member: letters [from, to) of the word, explained by an entry of the list.
 struct Member {
@@ -220,9 +220,12 @@ struct Split {
     std::size_t infinitives = 0;
 };
 
-// Whether a linking element may follow a member: behind nouns, and -e- behind a verb stem
-// (Warte-zimmer, Bade-see).
+// Whether a member may be followed by the given linking element (empty for none): any
+// behind nouns, -e- behind a verb stem (Warte-zimmer, Bade-see), and a noun with its
+// plural's umlaut only with the rest of its plural, -er- or -e-.
 bool TakesLink(const Member& m, std::string_view link) {
+    if (m.kind == MemberKind::Umlauted) return link == "er" || link == "e";
+    if (link.empty()) return true;
     return m.noun || (m.kind == MemberKind::VerbStem && link == "e");
 }
 
@@ -248,7 +251,7 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
     const std::optional<std::vector<std::size_t>> starts = LetterStarts(word);
     if (!starts) return std::nullopt;
     const std::size_t letters = starts->size() - 1;
-    if (letters < 2 * kMinimumMemberLetters) return std::nullopt;
+    if (letters < 2 * kMinimumMemberLetters || letters > kLongestWordLetters) return std::nullopt;
     auto text = [&](std::size_t from, std::size_t to) {
         return word.substr((*starts)[from], (*starts)[to] - (*starts)[from]);
     };
@@ -256,9 +259,8 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
     // beginning at another, in small letters; empty where they touch.
     auto linkText = [&](std::size_t to, std::size_t next) { return LowerGerman(text(to, next)); };
     auto linksTo = [&](const Member& m, std::size_t next) {
-        if (next == m.to) return true;
         const std::string link = linkText(m.to, next);
-        return IsLinkingElement(link) && TakesLink(m, link);
+        return (link.empty() || IsLinkingElement(link)) && TakesLink(m, link);
     };
     // A noun compound ends in a noun (its capital stands at the start of the word); any
     // other word ends in an adjective or a verb, written in small letters.
@@ -314,7 +316,18 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
             // A member inside the word is mostly a noun.
             const std::optional<std::int32_t> entry = probe.capital ? probe.capital : probe.small;
             if (entry) addMember(from, to, *entry, MemberKind::Headword, members);
-            if (!probe.longer) {
+            // A noun in the umlaut of its plural: Kräut-er-tee is Kraut + Tee. (Where the
+            // locale's order tells umlauts from their vowels, only the piece without the
+            // umlaut shows whether a headword begins like it.)
+            bool longer = probe.longer;
+            if (const std::string plain = german::WithoutLastUmlaut(LowerGerman(piece));
+                !plain.empty()) {
+                const Probe umlauted = prober.Of(plain, -1);
+                if (umlauted.capital)
+                    addMember(from, to, *umlauted.capital, MemberKind::Umlauted, members);
+                longer = longer || umlauted.longer;
+            }
+            if (!longer) {
                 // No headword begins with this piece (so neither the noun with its -e nor
                 // the verb does): no longer piece from here is a member.
                 if (!entry) break;

@@ -27,6 +27,10 @@ class GermanCompounds {
     // any word fall apart into fragments.
     static constexpr std::size_t kMinimumMemberLetters = 3;
 
+    // No German word is longer; a longer text (a paste) is no compound, and its analysis
+    // would cost time in proportion to the square of its length.
+    static constexpr std::size_t kLongestWordLetters = 100;
+
     // The list must be sorted; it and the callback must outlive this object.
     GermanCompounds(const WordList& deutsch, BaseFormOf baseForm);
 

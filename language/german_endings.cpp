@@ -74,22 +74,6 @@ constexpr IrregularComparison kIrregular[] = {
 };
 constexpr std::string_view kAdjectiveEndings[] = {"", "e", "en", "em", "er", "es"};
 
-// The word with its last umlaut put back to its vowel (Bäume -> Baume), or nothing.
-std::string WithoutLastUmlaut(std::string_view word) {
-    std::size_t at = std::string_view::npos;
-    const german::Umlaut* last = nullptr;
-    for (const german::Umlaut& u : Umlauts()) {
-        const std::size_t found = word.rfind(u.small);
-        if (found != std::string_view::npos && (at == std::string_view::npos || found > at)) {
-            at = found;
-            last = &u;
-        }
-    }
-    if (last == nullptr) return {};
-    return std::string(word.substr(0, at)) + std::string(last->vowel) +
-           std::string(word.substr(at + last->small.size()));
-}
-
 class Collector {
   public:
     explicit Collector(std::string_view word) : word_(word) {}

@@ -64,6 +64,21 @@ std::string CapitalizedGerman(std::string_view word) {
     return out;
 }
 
+std::string WithoutLastUmlaut(std::string_view word) {
+    std::size_t at = std::string_view::npos;
+    const Umlaut* last = nullptr;
+    for (const Umlaut& u : kUmlauts) {
+        const std::size_t found = word.rfind(u.small);
+        if (found != std::string_view::npos && (at == std::string_view::npos || found > at)) {
+            at = found;
+            last = &u;
+        }
+    }
+    if (last == nullptr) return {};
+    return std::string(word.substr(0, at)) + std::string(last->vowel) +
+           std::string(word.substr(at + last->small.size()));
+}
+
 bool StartsWithCapital(std::string_view word) {
     if (word.empty()) return false;
     if (word[0] >= 'A' && word[0] <= 'Z') return true;

@@ -70,6 +70,10 @@ const std::vector<std::string> kDeutsch = {
     "warten ;atendi",
     "Wasser ;akvo",
     "Zimmer ;cxambro",
+    "Kraut ;herbo",
+    "Tee ;teo",
+    "Gans ;ansero",
+    "Braten ;rostajxo",
     "Bad ;bano",
     "baden ;bani",
     "Creme ;kremo",
@@ -104,6 +108,12 @@ std::string Written(const std::optional<WordAnalysis>& analysis) {
         out += part.form + "(" + part.headword.value_or("-") + ")";
     }
     return out + " -> " + analysis->landing;
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 struct Case {
@@ -155,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoInfinitiveInside", "Sonnencreme", "Sonne(Sonne) n(-) creme(Creme) -> Creme"},
         Case{"NounCompoundEndsInANoun", "Schneeschaufeln",
              "Schnee(Schnee) schaufeln(Schaufel) -> Schaufel"},
+        Case{"UmlautBeforeEr", "Kräutertee", "Kräut(Kraut) er(-) tee(Tee) -> Tee"},
+        Case{"UmlautBeforeE", "Gänsebraten", "Gäns(Gans) e(-) braten(Braten) -> Braten"},
         Case{"ListedCompoundAsMember", "Hausarbeitsplatz",
              "Hausarbeit(Hausarbeit) s(-) platz(Platz) -> Platz"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
@@ -186,9 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"LinkingElementAfterAnAdjective", "blausplatz", "(none)"},
                     Case{"LinkingElementAtTheStart", "Shaustür", "(none)"},
                     Case{"UnknownLinkingElement", "Hausxtür", "(none)"},
+                    Case{"UmlautWithoutItsPlural", "Kräuttee", "(none)"},
                     Case{"WithASpace", "Haus Tür", "(none)"},
-                    Case{"WithAHyphen", "Haus-Tür", "(none)"}, Case{"Empty", "", "(none)"},
-                    Case{"OneLetter", "a", "(none)"}, Case{"BrokenUtf8", "Haus\xC3tür", "(none)"}),
+                    Case{"WithAHyphen", "Haus-Tür", "(none)"},
+                    Case{"LongerThanAnyWord", Repeated("Haus", 26), "(none)"},
+                    Case{"Empty", "", "(none)"}, Case{"OneLetter", "a", "(none)"},
+                    Case{"BrokenUtf8", "Haus\xC3tür", "(none)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CompoundParts, NameTheirEntriesAndTranslations) {
