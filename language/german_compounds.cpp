@@ -292,8 +292,9 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
         std::int32_t shorter = -1;  // where the last piece probed from here stands
         for (std::size_t to = from + kMinimumMemberLetters; to <= letters; ++to) {
             const bool last = to == letters;
-            // A member inside the word leaves room for the last one.
-            if (!last && letters - to < kMinimumMemberLetters) continue;
+            // A member inside the word leaves room for the last one; a piece without it
+            // is probed only to tell how far the headwords' beginnings reach.
+            const bool room = letters - to >= kMinimumMemberLetters;
             const std::string_view piece = text(from, to);
             const Probe probe = prober.Of(piece, shorter);
             shorter = probe.index;
@@ -315,7 +316,7 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
             }
             // A member inside the word is mostly a noun.
             const std::optional<std::int32_t> entry = probe.capital ? probe.capital : probe.small;
-            if (entry) addMember(from, to, *entry, MemberKind::Headword, members);
+            if (entry && room) addMember(from, to, *entry, MemberKind::Headword, members);
             // A noun in the umlaut of its plural: Kräut-er-tee is Kraut + Tee. (Where the
             // locale's order tells umlauts from their vowels, only the piece without the
             // umlaut shows whether a headword begins like it.)
@@ -323,9 +324,10 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
             if (const std::string plain = german::WithoutLastUmlaut(LowerGerman(piece));
                 !plain.empty()) {
                 const Probe umlauted = prober.Of(plain, -1);
-                if (umlauted.capital)
+                if (umlauted.capital && room)
                     addMember(from, to, *umlauted.capital, MemberKind::Umlauted, members);
                 longer = longer || umlauted.longer;
+                if (umlauted.longer || umlauted.capital) reach[from] = to;
             }
             if (!longer) {
                 // No headword begins with this piece (so neither the noun with its -e nor
@@ -333,6 +335,7 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
                 if (!entry) break;
                 continue;
             }
+            if (!room) continue;
             const std::string lower = LowerGerman(piece);
             // Neither a noun that drops its -e nor a verb's stem ends in -e.
             if (lower.ends_with('e')) continue;
@@ -362,14 +365,11 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
     for (std::size_t from = kMinimumMemberLetters; from + kMinimumMemberLetters <= letters;
          ++from) {
         if (!memberStart[from] || lastFound[from]) continue;
-        // A base form is the inflected word less an ending, so it begins like the word:
-        // where no headword begins like the rest, none is its base form, and the stemmer
-        // need not be asked. (Only with the umlauts undone, which not every locale's order
-        // does, so a rest with an umlaut is always asked about.)
+        // A base form is the inflected word less an ending (and an umlaut), so it begins
+        // like the word: where no headword begins like the rest, none is its base form,
+        // and the stemmer need not be asked.
         const std::string_view rest = text(from, letters);
-        if (reach[from] + german::LongestEndingLetters() < letters &&
-            !german::HasGermanLetter(rest))
-            continue;
+        if (reach[from] + german::LongestEndingLetters() < letters) continue;
         std::string last(rest);
         if (capitalWord) last = CapitalizedGerman(last);
         const std::optional<std::string> base = baseForm_(last);

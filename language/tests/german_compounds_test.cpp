@@ -90,9 +90,9 @@ const std::vector<std::string> kDeutsch = {
 // The base forms the fixture's inflected words need, as the real base forms give them.
 std::optional<std::string> FixtureBaseForm(std::string_view text) {
     static const std::map<std::string, std::string, std::less<>> kBase = {
-        {"Taschen", "Tasche"},     {"taschen", "Tasche"},   {"Bäume", "Baum"},
-        {"Schlösser", "Schloss"},  {"Verluste", "Verlust"}, {"Kindern", "Kind"},
-        {"Schaufeln", "Schaufel"},
+        {"Taschen", "Tasche"}, {"taschen", "Tasche"},     {"Bäume", "Baum"},
+        {"Bäumen", "Baum"},    {"Schlösser", "Schloss"},  {"Verluste", "Verlust"},
+        {"Kindern", "Kind"},   {"Schaufeln", "Schaufel"},
     };
     const auto found = kBase.find(text);
     if (found == kBase.end()) return std::nullopt;
@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"InflectedLast", "Manteltaschen", "Mantel(Mantel) taschen(Tasche) -> Tasche"},
         Case{"UmlautPluralLast", "Obstbäume", "Obst(Obst) bäume(Baum) -> Baum"},
+        Case{"UmlautAndEndingLast", "Obstbäumen", "Obst(Obst) bäumen(Baum) -> Baum"},
         Case{"VerbStemFirst", "Schreibtisch", "Schreib(schreiben) tisch(Tisch) -> Tisch"},
         Case{"Two", "Tiergestalt", "Tier(Tier) gestalt(Gestalt) -> Gestalt"},
         Case{"TwoOthers", "Tempolimit", "Tempo(Tempo) limit(Limit) -> Limit"},
