@@ -290,6 +290,8 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
     for (std::size_t from = 0; from < letters; ++from) {
         if (!memberStart[from]) continue;
         std::int32_t shorter = -1;  // where the last piece probed from here stands
+        std::string shorterPlain;   // the last piece without its umlaut, and where it stands
+        std::int32_t shorterPlainAt = -1;
         for (std::size_t to = from + kMinimumMemberLetters; to <= letters; ++to) {
             const bool last = to == letters;
             // A member inside the word leaves room for the last one; a piece without it
@@ -323,7 +325,10 @@ std::optional<WordAnalysis> GermanCompounds::Of(std::string_view word) const {
             bool longer = probe.longer;
             if (const std::string plain = german::WithoutLastUmlaut(LowerGerman(piece));
                 !plain.empty()) {
-                const Probe umlauted = prober.Of(plain, -1);
+                const bool grows = !shorterPlain.empty() && plain.starts_with(shorterPlain);
+                const Probe umlauted = prober.Of(plain, grows ? shorterPlainAt : -1);
+                shorterPlain = plain;
+                shorterPlainAt = umlauted.index;
                 if (umlauted.capital && room)
                     addMember(from, to, *umlauted.capital, MemberKind::Umlauted, members);
                 longer = longer || umlauted.longer;
