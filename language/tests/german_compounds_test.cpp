@@ -90,9 +90,9 @@ const std::vector<std::string> kDeutsch = {
 // The base forms the fixture's inflected words need, as the real base forms give them.
 std::optional<std::string> FixtureBaseForm(std::string_view text) {
     static const std::map<std::string, std::string, std::less<>> kBase = {
-        {"Taschen", "Tasche"}, {"taschen", "Tasche"},     {"Bäume", "Baum"},
-        {"Bäumen", "Baum"},    {"Schlösser", "Schloss"},  {"Verluste", "Verlust"},
-        {"Kindern", "Kind"},   {"Schaufeln", "Schaufel"},
+        {"Taschen", "Tasche"},     {"taschen", "Tasche"},    {"Bäume", "Baum"},
+        {"Bäumen", "Baum"},        {"Schlösser", "Schloss"}, {"Verluste", "Verlust"},
+        {"Schaufeln", "Schaufel"},
     };
     const auto found = kBase.find(text);
     if (found == kBase.end()) return std::nullopt;
