@@ -23,6 +23,13 @@ inline constexpr std::string_view kSharpSSpelledOut = "ss";
 
 // Small letters for ASCII and the umlauts; everything else stays.
 std::string LowerGerman(std::string_view word);
+// Small letters with the umlauts undone, so that Häuser and Haus share their start.
+std::string FoldedGerman(std::string_view word);
+// The word in small letters with its last umlaut put back to its vowel (Bäume -> Baume),
+// or nothing where it has none.
+std::string WithoutLastUmlaut(std::string_view word);
+// The first letter a capital (ASCII or an umlaut), the rest as it is: taschen -> Taschen.
+std::string CapitalizedGerman(std::string_view word);
 bool StartsWithCapital(std::string_view word);
 // Whether the text holds an umlaut or ß (then it is German).
 bool HasGermanLetter(std::string_view text);
