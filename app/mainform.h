@@ -11,17 +11,18 @@
 // says in the instructions' place what Enter did until the text changes. A text handed over
 // by another program takes the same road.
 // Keys go first through FormKeyDown (an application-wide event filter previews them):
-// the core names the command, the window carries it out on the widgets and the
-// clipboard. The window decides nothing about what the dictionary shows.
+// key_map turns Qt's key into the core's, the core's command table names the command and
+// says whether it navigates or consumes the key, and the window carries it out on the
+// widgets and the clipboard. The window decides nothing about what the dictionary shows.
 
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "commands.h"
 #include "dictionary.h"
 #include "lookup.h"
 
@@ -40,9 +41,6 @@ struct DictionaryPaths {
     std::string deutsch;
     std::string esperanto;
 };
-
-// Qt's key, mapped to the virtual-key code the core's commands use; 0 for other keys.
-std::uint16_t VirtualKeyFor(int qtKey);
 
 class TFmainform : public QWidget {
     Q_OBJECT
@@ -75,8 +73,8 @@ class TFmainform : public QWidget {
 
     void FormShow(QObject* sender);
     void FormResize(QObject* sender);
-    // key is set to 0 when the command consumes it.
-    void FormKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+    // key is set to Key::None when the command consumes it.
+    void FormKeyDown(QObject* sender, Key& key, Qt::KeyboardModifiers shift);
     void FormClose(QObject* sender);
     void SearchWordChange(QObject* sender);
     // Enter or keypad Enter in the search field.
