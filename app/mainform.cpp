@@ -25,6 +25,7 @@
 #include "accessible_names.h"
 #include "active_look.h"
 #include "commands.h"
+#include "direction_caption.h"
 #include "key_map.h"
 #include "resources.h"
 #include "result_window.h"
@@ -166,16 +167,14 @@ void TFmainform::CreateComponents() {
         QStringLiteral("Eingabetaste: Grundform suchen / Enigklavo: serĉi la bazan formon"));
 
     QWidget* content = nullptr;
-    GroupEspDeu =
-        NewGroup(this, "GroupEspDeu", QStringLiteral("Esperanto/Esperanta => Deutsch/Germana (F1)"),
-                 QRect(6, 158, 837, 167), QSize(835, 148), &content);
+    GroupEspDeu = NewGroup(this, "GroupEspDeu", FromUtf8(DirectionCaption(Direction::EspaDeut)),
+                           QRect(6, 158, 837, 167), QSize(835, 148), &content);
     MemoDeut = NewMemo(content, "MemoDeut", QRect(427, 5, 400, 134));
     PanelEoEnable = NewPanel(content, "PanelEoEnable");
     GridEspa = NewGrid(PanelEoEnable, "GridEspa");
 
-    GroupDeuEsp =
-        NewGroup(this, "GroupDeuEsp", QStringLiteral("Deutsch/Germana => Esperanto/Esperanta (F2)"),
-                 QRect(6, 341, 837, 168), QSize(835, 149), &content);
+    GroupDeuEsp = NewGroup(this, "GroupDeuEsp", FromUtf8(DirectionCaption(Direction::DeutEspa)),
+                           QRect(6, 341, 837, 168), QSize(835, 149), &content);
     MemoEspa = NewMemo(content, "MemoEspa", QRect(427, 5, 400, 134));
     PanelDeEnable = NewPanel(content, "PanelDeEnable");
     GridDeut = NewGrid(PanelDeEnable, "GridDeut");
@@ -336,10 +335,23 @@ QString TFmainform::EnterLine() const {
 
 void TFmainform::LookUpHandedOver(const QString& text) {
     if (released_) return;
-    TrayArea->TrayMenuShowClick(this);
+    BringUp();
     SearchWord->setFocus(Qt::OtherFocusReason);
     SearchWord->setText(FromUtf8(HandedOverSearchText(text.toStdString())));
     SearchWordReturn(this);
+}
+
+void TFmainform::BringUp() {
+    // Wayland hands the focus to a client only for a fresh window (or with a token from
+    // a launcher): a window that is already up behind others is mapped afresh instead.
+    if (isVisible() && !isActiveWindow() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    TrayArea->SetWindowHidden(false);
 }
 
 void TFmainform::SearchWordEnter(QObject*) {

@@ -50,23 +50,6 @@ class TFmainform : public QWidget {
                         QWidget* parent = nullptr);
     ~TFmainform() override;
 
-    // Components, named as the layout names them.
-    QLabel* LabelFrage;
-    QLineEdit* SearchWord;
-    QGroupBox* GroupEspDeu;
-    QPlainTextEdit* MemoDeut;
-    QWidget* PanelEoEnable;
-    QTableWidget* GridEspa;
-    QGroupBox* GroupDeuEsp;
-    QPlainTextEdit* MemoEspa;
-    QWidget* PanelDeEnable;
-    QTableWidget* GridDeut;
-    QPlainTextEdit* MemoAnleitung;
-    // What Enter did, shown in the instructions' place while its result stands.
-    QLabel* LabelAuskunft;
-    Tray* TrayArea;
-    QTimer* WaitSearch;
-
     // Loads both word lists; throws where a file cannot be opened, leaving the lists
     // as far as they got. Start-up runs it right after construction.
     void FormCreate(QObject* sender);
@@ -85,6 +68,10 @@ class TFmainform : public QWidget {
     void WaitSearchTimer(QObject* sender);
 
     void ShowWords();
+
+    // Shows the window, brought to the front with the focus, and the tray menu says so;
+    // the tray's show item, a later start of the program and a handed-over text bring it up.
+    void BringUp();
 
     // A text from another program (brivelo --search, --selection): the window comes up,
     // the text goes into the search field as a paste does, and is looked up as on Enter.
@@ -105,6 +92,24 @@ class TFmainform : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Components, named as the layout names them; others reach them by these names
+    // (control_by_name.h).
+    QLabel* LabelFrage;
+    QLineEdit* SearchWord;
+    QGroupBox* GroupEspDeu;
+    QPlainTextEdit* MemoDeut;
+    QWidget* PanelEoEnable;
+    QTableWidget* GridEspa;
+    QGroupBox* GroupDeuEsp;
+    QPlainTextEdit* MemoEspa;
+    QWidget* PanelDeEnable;
+    QTableWidget* GridDeut;
+    QPlainTextEdit* MemoAnleitung;
+    // What Enter did, shown in the instructions' place while its result stands.
+    QLabel* LabelAuskunft;
+    Tray* TrayArea;
+    QTimer* WaitSearch;
+
     void CreateComponents();
     void ShowDirection(Direction direction, QTableWidget* grid, QPlainTextEdit* memo);
     void CopyEntry(Direction direction);

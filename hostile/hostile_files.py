@@ -352,8 +352,9 @@ class LookupTool(unittest.TestCase):
         blocks = split_answers(out, len(case.queries))
         self.assertEqual(out.count(b"\n"), 16 * len(case.queries))
         for text, block in zip(case.queries, blocks):
-            for side, (start, title) in enumerate(((0, b"Esperanto => Deutsch (F1)"),
-                                                   (8, b"Deutsch => Esperanto (F2)"))):
+            for side, (start, title) in enumerate(
+                    ((0, b"Esperanto/Esperanta => Deutsch/Germana (F1)"),
+                     (8, b"Deutsch/Germana => Esperanto/Esperanta (F2)"))):
                 lines = model.sides[side]
                 shown = block[start:start + 8]
                 self.assertEqual(shown[0], title)
