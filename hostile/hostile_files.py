@@ -385,7 +385,7 @@ def poll(seconds: float, probe: Callable):
 
 
 class XSession:
-    """The X display of the shared session (scripts/x_session.sh, through
+    """The X display of the shared session (tests/session/x_session.sh, through
     hostile/in_x_session.sh); the keys go in with xdotool, the clipboard comes out with
     xclip."""
 
