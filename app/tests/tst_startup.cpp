@@ -246,6 +246,28 @@ class TestStartup : public QObject {
         QCOMPARE(StateOf(ui), MenuState(true, false));
     }
 
+    // A dictionary file that cannot be read: the error report, and the window goes on
+    // with what it has.
+    void failedLoadIsReportedAndTheWindowGoesOn() {
+        auto* app = static_cast<Application*>(QCoreApplication::instance());
+        QString shownText;
+        const auto ask = app->Ask;
+        app->Ask = [&](const QString&, const QString& text) {
+            shownText = text;
+            return ErrorChoice::GoOn;
+        };
+        QTemporaryDir dir;
+        const brivelo::app::DictionaryPaths paths =
+            fixture::WriteDictionary(dir, QByteArray(fixture::kDeutsch), QByteArray());
+        const std::unique_ptr<TFmainform> form = brivelo::app::StartMainForm(false, paths);
+        app->Ask = ask;
+        QCOMPARE(shownText, QStringLiteral("Unable to open file \"%1\": No such file or directory.")
+                                .arg(dir.filePath(QStringLiteral("esperanto.txt"))));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Words().CountDeut(), 11);
+        QCOMPARE(form->Words().CountEspa(), 0);
+    }
+
     void applicationIdentity() {
         // The desktop entry's name: Wayland desktops find the icon and name through it.
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brivelo.Brivelo"));
