@@ -8,6 +8,7 @@
 #include "dictionary_order.h"
 #include "result_window.h"
 #include "search.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 

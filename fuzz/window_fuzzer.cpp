@@ -19,6 +19,7 @@
 #include "result_window.h"
 #include "search.h"
 #include "word_list.h"
+#include "word_list_sort.h"
 
 namespace {
 

@@ -352,8 +352,9 @@ class LookupTool(unittest.TestCase):
         blocks = split_answers(out, len(case.queries))
         self.assertEqual(out.count(b"\n"), 16 * len(case.queries))
         for text, block in zip(case.queries, blocks):
-            for side, (start, title) in enumerate(((0, b"Esperanto => Deutsch (F1)"),
-                                                   (8, b"Deutsch => Esperanto (F2)"))):
+            for side, (start, title) in enumerate(
+                    ((0, b"Esperanto/Esperanta => Deutsch/Germana (F1)"),
+                     (8, b"Deutsch/Germana => Esperanto/Esperanta (F2)"))):
                 lines = model.sides[side]
                 shown = block[start:start + 8]
                 self.assertEqual(shown[0], title)
@@ -384,7 +385,7 @@ def poll(seconds: float, probe: Callable):
 
 
 class XSession:
-    """The X display of the shared session (scripts/x_session.sh, through
+    """The X display of the shared session (tests/session/x_session.sh, through
     hostile/in_x_session.sh); the keys go in with xdotool, the clipboard comes out with
     xclip."""
 

@@ -19,6 +19,7 @@
 
 #include "dictionary.h"
 #include "dictionary_files.h"
+#include "direction_caption.h"
 #include "lookup.h"
 
 namespace {
@@ -92,10 +93,9 @@ void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-void PrintDirection(const brivelo::Dictionary& dictionary, brivelo::Direction direction,
-                    const char* title) {
+void PrintDirection(const brivelo::Dictionary& dictionary, brivelo::Direction direction) {
     const brivelo::ResultWindow view = dictionary.View(direction);
-    std::cout << title << '\n';
+    std::cout << brivelo::DirectionCaption(direction) << '\n';
     for (int row = 0; row < brivelo::kResultRows; ++row) {
         std::cout << (row == brivelo::kCurrentRow ? "  > " : "    ")
                   << view.rows[static_cast<std::size_t>(row)] << '\n';
@@ -108,8 +108,8 @@ void PrintPlain(const brivelo::Dictionary& dictionary, const brivelo::EnterOutco
         std::cout << "Gesucht / Serĉita: " << enter->text << '\n';
         if (!enter->note.empty()) std::cout << enter->note << '\n';
     }
-    PrintDirection(dictionary, brivelo::Direction::EspaDeut, "Esperanto => Deutsch (F1)");
-    PrintDirection(dictionary, brivelo::Direction::DeutEspa, "Deutsch => Esperanto (F2)");
+    PrintDirection(dictionary, brivelo::Direction::EspaDeut);
+    PrintDirection(dictionary, brivelo::Direction::DeutEspa);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "entry_line.h"
 #include "search.h"
 #include "test_support.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "dictionary_order.h"
 #include "test_support.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 namespace {

@@ -10,7 +10,7 @@ program=${1:?usage: accessibility_test.sh <brivelo executable>}
 readonly launcher=/usr/libexec/at-spi-bus-launcher
 
 here=$(dirname "$0")
-source "$here/../../../scripts/x_session.sh"
+source "$here/../../../tests/session/x_session.sh"
 require_commands Xvfb xdotool dbus-daemon "$system_python" "$launcher"
 require_python_module pyatspi python3-pyatspi
 source "$here/fixture.sh"

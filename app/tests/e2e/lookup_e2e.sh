@@ -9,7 +9,7 @@ set -euo pipefail
 program=${1:?usage: lookup_e2e.sh <brivelo executable> [screenshot folder]}
 shots=${2:-}
 
-source "$(dirname "$0")/../../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../tests/session/x_session.sh"
 require_commands Xvfb xdotool xclip trayer
 open_work_folder
 
