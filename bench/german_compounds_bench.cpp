@@ -19,6 +19,7 @@
 #include "dictionary_order.h"
 #include "german_compounds.h"
 #include "synthetic_dictionary.h"
+#include "word_list_sort.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 #include "word_list.h"
 // Some callers still reach the sort through this header.
-#include "word_list_sort.h"
 
 namespace brivelo {
 

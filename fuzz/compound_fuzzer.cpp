@@ -20,6 +20,7 @@
 #include "fuzz_support.h"
 #include "german_compounds.h"
 #include "german_linking.h"
+#include "word_list_sort.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "base_forms.h"
 #include "dictionary_order.h"
 #include "test_support.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 namespace {
