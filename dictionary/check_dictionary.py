@@ -150,10 +150,15 @@ def check_agreement(esperanto, german, one_directional, faults):
                                  "leading back to it")
     for headword, meanings in german:
         for meaning in meanings:
-            if build.is_affix(meaning) or meaning in one_directional:
+            if meaning in one_directional:
                 faults.add(rule, f"deutsch.txt \"{headword}\" leads to the one-directional "
                                  f"entry \"{meaning}\"")
-            elif build.german_reading(headword) not in espa.get(meaning, []):
+            elif build.is_affix(meaning):
+                continue  # an ending or affix named as a pointer to the grammar
+            # A sense labelled "(sich)" leads to a word that reads the reflexive verb.
+            elif not {build.german_reading(headword),
+                      build.sense_reading(headword, build.REFLEXIVE_LABEL)} \
+                    & set(espa.get(meaning, [])):
                 faults.add(rule, f"deutsch.txt \"{headword}\" gives \"{meaning}\", "
                                  f"but esperanto.txt has no \"{meaning}\" leading back to it")
 
