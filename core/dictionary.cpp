@@ -49,7 +49,7 @@ void Dictionary::Release() {
 }
 
 void Dictionary::Search(std::string_view typedText) {
-    const std::string text = ToXNotation(typedText);
+    const std::string text = SearchText(typedText);
     indexEspa_ = SearchCursor(listEspa_, text);
     indexDeut_ = SearchCursor(listDeut_, text);
 }

@@ -28,7 +28,8 @@ class Dictionary {
     void LoadInstalled();
     void Release();
 
-    // The search of a text as typed: x-notation, both look-ups, both cursors clamped.
+    // The search of a text as typed: without the white space around it, in x-notation,
+    // both look-ups, both cursors clamped.
     void Search(std::string_view typedText);
     // Each list's cursor on the entry of the given headword, the one written exactly so
     // where equal headwords differ in case, else where the headword would stand.
