@@ -44,6 +44,7 @@ void Dictionary::LoadInstalled() {
 }
 
 void Dictionary::Release() {
+    ++generation_;
     listDeut_ = WordList();
     listEspa_ = WordList();
 }

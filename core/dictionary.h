@@ -47,12 +47,15 @@ class Dictionary {
     std::int32_t CountEspa() const { return listEspa_.Count(); }
     std::int32_t IndexDeut() const { return indexDeut_; }
     std::int32_t IndexEspa() const { return indexEspa_; }
+    // Counts every load and release: what is built from the lists is stale once it changes.
+    std::uint64_t Generation() const { return generation_; }
 
   private:
     WordList listDeut_;
     WordList listEspa_;
     std::int32_t indexEspa_ = 0;
     std::int32_t indexDeut_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace brivelo

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "near_misses.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "entry_line.h"
+#include "esperanto_spelling.h"
+
+namespace brivelo {
+
+namespace {
+
+// A byte that starts no valid sequence stands for itself, apart from every code point.
+constexpr char32_t kBrokenByte = 0x110000;
+
+// The next code point of valid UTF-8 and its length, or the byte alone.
+std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                         : lead >= 0xE0                 ? 3
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                        : 0;
+    if (lead >= 0xF5) length = 0;
+    if (length == 0 || text.size() < length) return {kBrokenByte + lead, 1};
+    char32_t cp = lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return {kBrokenByte + lead, 1};
+        cp = (cp << 6) | (byte(i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {kBrokenByte + lead, 1};
+    return {cp, length};
+}
+
+// Small letters of ASCII, Latin-1 and Latin Extended-A, where Esperanto's letters and most
+// European ones lie; other scripts compare as written.
+char32_t Small(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x130) return c;  // capital I with dot: its small letter is plain i, not 0x131
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c + (c & 1);
+    if (c == 0x178) return 0xFF;
+    return c;
+}
+
+}  // namespace
+
+std::u32string FoldedLetters(std::string_view text, bool readXNotation) {
+    const std::string x = readXNotation ? esperanto::FromXNotation(text) : std::string(text);
+    std::u32string out;
+    out.reserve(x.size());
+    for (std::string_view rest = x; !rest.empty();) {
+        const auto [cp, length] = NextCodePoint(rest);
+        out += Small(cp);
+        rest.remove_prefix(length);
+    }
+    return out;
+}
+
+NearMisses::NearMisses(const WordList& list, bool readXNotation) : readXNotation_(readXNotation) {
+    struct Folded {
+        std::u32string word;
+        std::int32_t entry;
+    };
+    std::vector<Folded> folded;
+    folded.reserve(static_cast<std::size_t>(list.Count()));
+    for (std::int32_t i = 0; i < list.Count(); ++i) {
+        std::u32string word = FoldedLetters(Headword(list.EntryUnchecked(i)), readXNotation);
+        if (!word.empty() && word.size() <= kMaxNearMissLetters)
+            folded.push_back({std::move(word), i});
+    }
+    std::sort(folded.begin(), folded.end(), [](const Folded& a, const Folded& b) {
+        return a.word != b.word ? a.word < b.word : a.entry < b.entry;
+    });
+    starts_.push_back(0);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (i > 0 && folded[i].word == folded[i - 1].word) continue;
+        letters_ += folded[i].word;
+        starts_.push_back(static_cast<std::uint32_t>(letters_.size()));
+        entries_.push_back(folded[i].entry);
+    }
+}
+
+std::optional<NearMisses::Match> NearMisses::Nearest(std::string_view text, int maxDistance) const {
+    const std::u32string folded = FoldedLetters(text, readXNotation_);
+    if (folded.empty() || folded.size() > kMaxNearMissLetters || maxDistance < 0)
+        return std::nullopt;
+    // A slip of one letter is the common case, and its search prunes far earlier; the wider
+    // search runs only where it finds nothing.
+    for (int bound = std::min(maxDistance, 1); bound <= maxDistance; ++bound)
+        if (std::optional<Match> match = Search(folded, bound)) return match;
+    return std::nullopt;
+}
+
+std::optional<NearMisses::Match> NearMisses::Search(const std::u32string& text,
+                                                    int maxDistance) const {
+    const int m = static_cast<int>(text.size());
+    const int far = maxDistance + 1;  // any distance beyond the bound
+    const int width = m + 1;
+    // rows[i * width + j]: the distance from the first i letters of the current headword
+    // to the first j letters of the text. Only cells within maxDistance of the diagonal can
+    // stay within the bound; the others keep "far".
+    std::vector<int> rows(static_cast<std::size_t>(kMaxNearMissLetters + 1) * width, far);
+    for (int j = 0; j <= std::min(m, maxDistance); ++j) rows[j] = j;
+
+    std::optional<Match> best;
+    int bound = maxDistance;  // narrows to the best distance found
+    std::size_t rowsOf = 0;   // the headword whose prefix the valid rows belong to
+    int validRows = 0;        // rows 1 .. validRows hold that prefix's distances
+    const std::size_t n = entries_.size();
+    for (std::size_t w = 0; w < n;) {
+        const std::u32string_view word = Word(w);
+        const std::u32string_view previous = Word(rowsOf);
+        int depth = 0;
+        while (depth < validRows && depth < static_cast<int>(word.size()) &&
+               word[depth] == previous[depth])
+            ++depth;
+        rowsOf = w;
+        validRows = depth;
+        bool pruned = false;
+        for (int i = depth + 1; i <= static_cast<int>(word.size()); ++i) {
+            int* row = &rows[static_cast<std::size_t>(i) * width];
+            const int* up = row - width;
+            const int* upUp = i >= 2 ? up - width : nullptr;
+            int rowMin = far;
+            const int from = std::max(0, i - maxDistance);
+            const int to = std::min(m, i + maxDistance);
+            for (int j = from; j <= to; ++j) {
+                int d;
+                if (j == 0) {
+                    d = i;
+                } else {
+                    const char32_t letter = word[i - 1];
+                    d = std::min(
+                        {up[j] + 1, row[j - 1] + 1, up[j - 1] + (letter == text[j - 1] ? 0 : 1)});
+                    if (upUp != nullptr && j >= 2 && letter == text[j - 2] &&
+                        word[i - 2] == text[j - 1])
+                        d = std::min(d, upUp[j - 2] + 1);
+                }
+                row[j] = std::min(d, far);
+                rowMin = std::min(rowMin, row[j]);
+            }
+            validRows = i;
+            if (rowMin > bound) {
+                // No headword starting with these i letters can come within the bound:
+                // gallop, then halve, to the first one that starts otherwise.
+                const std::u32string_view prefix = word.substr(0, i);
+                auto sharesPrefix = [&](std::size_t k) { return Word(k).starts_with(prefix); };
+                std::size_t step = 1, low = w + 1, high = w + 1;
+                while (high < n && sharesPrefix(high)) {
+                    low = high + 1;
+                    high = w + 1 + (step *= 2);
+                }
+                high = std::min(high, n);
+                while (low < high) {
+                    const std::size_t mid = low + (high - low) / 2;
+                    if (sharesPrefix(mid))
+                        low = mid + 1;
+                    else
+                        high = mid;
+                }
+                w = low;
+                pruned = true;
+                break;
+            }
+        }
+        if (pruned) continue;
+        const int length = static_cast<int>(word.size());
+        if (std::abs(length - m) <= maxDistance) {
+            const int distance = rows[static_cast<std::size_t>(length) * width + m];
+            if (distance <= bound && (!best || distance < best->distance ||
+                                      (distance == best->distance && entries_[w] < best->entry))) {
+                best = Match{entries_[w], distance};
+                bound = distance;
+            }
+        }
+        ++w;
+    }
+    return best;
+}
+
+}  // namespace brivelo
