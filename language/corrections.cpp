@@ -52,7 +52,7 @@ std::optional<Correction> Corrections::Nearest(std::string_view text) const {
     const std::optional<NearMisses::Match> espa = espaNear_.Nearest(text, most);
     const std::optional<NearMisses::Match> deut = deutNear_.Nearest(text, most);
     if (!espa && !deut) return std::nullopt;
-    const bool germanFirst = german::HasGermanLetter(text);
+    const bool germanFirst = german::HasGermanLetter(text) || german::StartsWithCapital(text);
     const bool takeDeut = !espa || (deut && (deut->distance < espa->distance ||
                                              (deut->distance == espa->distance && germanFirst)));
     Correction c;

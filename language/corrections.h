@@ -47,8 +47,8 @@ class Corrections {
     //  2. German umlaut and ß spellings (not for a text with ĉ ĝ ĥ ĵ ŝ ŭ), in the German list;
     //  3. the nearest headword of either list: at most one edit for a text of up to four
     //     letters, two beyond; of equally near ones the first in its list's order, and
-    //     between the lists the one of the text's language (German where it has ä ö ü ß),
-    //     else the Esperanto one.
+    //     between the lists the German one where the text has ä ö ü ß or starts with a
+    //     capital as German nouns do, else the Esperanto one.
     // Nothing for an empty text, or for one that either list resolves as it stands.
     std::optional<Correction> Find(std::string_view text, const CandidateResolver& resolve) const;
 

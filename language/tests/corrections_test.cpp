@@ -159,10 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Espa("SwappedNeighbours", "hnudo", Kind::Distance, "hundo", "hundo"),
                     Espa("InsertedInAShortWord", "kto", Kind::Distance, "kato", "kato"),
                     Espa("SwappedInAShortWord", "ktao", Kind::Distance, "kato", "kato"),
-                    // hundo and Hund are both one slip away: the Esperanto list, as the text has no
-                    // German letter; with one, the German list.
+                    // hundo and Hund are both one slip away: the Esperanto list, as the text has
+                    // no German letter and starts small; else the German list.
                     Espa("TieBetweenListsEsperanto", "hundp", Kind::Distance, "hundo", "hundo"),
                     Deut("TieBetweenListsGermanLetter", "hundö", Kind::Distance, "Hund"),
+                    Deut("TieBetweenListsCapital", "Hundp", Kind::Distance, "Hund"),
                     // dome and domo are both one slip away: the first in the list.
                     Espa("TieInAListFirstInOrder", "domu", Kind::Distance, "dome", "dome"),
                     // Shown in the user's way of writing the letters.
