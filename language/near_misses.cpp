@@ -83,21 +83,95 @@ NearMisses::NearMisses(const WordList& list, bool readXNotation) : readXNotation
         starts_.push_back(static_cast<std::uint32_t>(letters_.size()));
         entries_.push_back(folded[i].entry);
     }
+    byEnding_.resize(entries_.size());
+    for (std::uint32_t i = 0; i < byEnding_.size(); ++i) byEnding_[i] = i;
+    std::sort(byEnding_.begin(), byEnding_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const std::u32string_view x = Word(a), y = Word(b);
+        return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+    });
 }
 
 std::optional<NearMisses::Match> NearMisses::Nearest(std::string_view text, int maxDistance) const {
     const std::u32string folded = FoldedLetters(text, readXNotation_);
     if (folded.empty() || folded.size() > kMaxNearMissLetters || maxDistance < 0)
         return std::nullopt;
-    // A slip of one letter is the common case, and its search prunes far earlier; the wider
-    // search runs only where it finds nothing.
-    for (int bound = std::min(maxDistance, 1); bound <= maxDistance; ++bound)
-        if (std::optional<Match> match = Search(folded, bound)) return match;
-    return std::nullopt;
+    // A slip of one letter is the common case, and its walk prunes early.
+    std::optional<Match> best = Walk(folded, std::min(maxDistance, 1), kNoSplit);
+    if (best || maxDistance < 2) return best;
+    if (maxDistance > 2) return Walk(folded, maxDistance, kNoSplit);
+    // Two edits: at most one of them falls on the first half of the text, or both do and
+    // the second half stands unchanged at the end of the headword. The first case is a
+    // walk that allows one edit only until the half, the second a range of the headwords
+    // sorted by their endings.
+    const std::size_t half = folded.size() / 2;
+    best = Walk(folded, 2, static_cast<int>(half));
+    Endings(folded, half, best);
+    return best;
 }
 
-std::optional<NearMisses::Match> NearMisses::Search(const std::u32string& text,
-                                                    int maxDistance) const {
+namespace {
+
+// The distance between two short texts, in full.
+int Distance(std::u32string_view a, std::u32string_view b) {
+    std::vector<int> d((a.size() + 1) * (b.size() + 1));
+    const std::size_t w = b.size() + 1;
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        for (std::size_t j = 0; j <= b.size(); ++j) {
+            if (i == 0 || j == 0) {
+                d[i * w + j] = static_cast<int>(i + j);
+                continue;
+            }
+            int v = std::min({d[(i - 1) * w + j] + 1, d[i * w + j - 1] + 1,
+                              d[(i - 1) * w + j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                v = std::min(v, d[(i - 2) * w + j - 2] + 1);
+            d[i * w + j] = v;
+        }
+    }
+    return d.back();
+}
+
+// Compares the word's last letters with the ending, read backwards: 0 where the word ends
+// so; the order of the headwords sorted by their endings.
+int CompareEnding(std::u32string_view word, std::u32string_view ending) {
+    for (std::size_t k = 0; k < ending.size(); ++k) {
+        if (k == word.size()) return -1;
+        const char32_t a = word[word.size() - 1 - k];
+        const char32_t b = ending[ending.size() - 1 - k];
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void NearMisses::Keep(std::optional<Match>& best, std::size_t word, int distance) const {
+    if (!best || distance < best->distance ||
+        (distance == best->distance && entries_[word] < best->entry))
+        best = Match{entries_[word], distance};
+}
+
+void NearMisses::Endings(const std::u32string& text, std::size_t half,
+                         std::optional<Match>& best) const {
+    const std::u32string_view whole = text;
+    const std::u32string_view ending = whole.substr(half);
+    const std::u32string_view start = whole.substr(0, half);
+    const auto first =
+        std::partition_point(byEnding_.begin(), byEnding_.end(),
+                             [&](std::uint32_t w) { return CompareEnding(Word(w), ending) < 0; });
+    const auto last = std::partition_point(first, byEnding_.end(), [&](std::uint32_t w) {
+        return CompareEnding(Word(w), ending) == 0;
+    });
+    for (auto it = first; it != last; ++it) {
+        const std::u32string_view word = Word(*it);
+        if (word.size() + 2 < text.size() || word.size() > text.size() + 2) continue;
+        const int distance = Distance(word.substr(0, word.size() - ending.size()), start);
+        if (distance <= 2) Keep(best, *it, distance);
+    }
+}
+
+std::optional<NearMisses::Match> NearMisses::Walk(const std::u32string& text, int maxDistance,
+                                                  int oneEditUntil) const {
     const int m = static_cast<int>(text.size());
     const int far = maxDistance + 1;  // any distance beyond the bound
     const int width = m + 1;
@@ -106,6 +180,8 @@ std::optional<NearMisses::Match> NearMisses::Search(const std::u32string& text,
     // stay within the bound; the others keep "far".
     std::vector<int> rows(static_cast<std::size_t>(kMaxNearMissLetters + 1) * width, far);
     for (int j = 0; j <= std::min(m, maxDistance); ++j) rows[j] = j;
+    for (int j = 0; j <= std::min(m, oneEditUntil); ++j)
+        if (rows[j] > 1) rows[j] = far;
 
     std::optional<Match> best;
     int bound = maxDistance;  // narrows to the best distance found
@@ -141,6 +217,8 @@ std::optional<NearMisses::Match> NearMisses::Search(const std::u32string& text,
                         word[i - 2] == text[j - 1])
                         d = std::min(d, upUp[j - 2] + 1);
                 }
+                // Until the given column of the text, one edit at most.
+                if (j <= oneEditUntil && d > 1) d = far;
                 row[j] = std::min(d, far);
                 rowMin = std::min(rowMin, row[j]);
             }
@@ -172,10 +250,9 @@ std::optional<NearMisses::Match> NearMisses::Search(const std::u32string& text,
         const int length = static_cast<int>(word.size());
         if (std::abs(length - m) <= maxDistance) {
             const int distance = rows[static_cast<std::size_t>(length) * width + m];
-            if (distance <= bound && (!best || distance < best->distance ||
-                                      (distance == best->distance && entries_[w] < best->entry))) {
-                best = Match{entries_[w], distance};
-                bound = distance;
+            if (distance <= bound) {
+                Keep(best, w, distance);
+                bound = best->distance;
             }
         }
         ++w;

@@ -213,20 +213,20 @@ TEST(NearMisses, AgreesWithAPlainScan) {
         return d[a.size()][b.size()];
     };
     BRIVELO_REQUIRE_LOCALE(locale, "C");
-    // Two words in five of one to four letters over a small alphabet, some in capitals and
-    // some in x-notation: near neighbours, ties and swaps; every text of one to five letters
+    // Two words in five of one to five letters over a small alphabet, some in capitals and
+    // some in x-notation: near neighbours, ties and swaps; every text of one to six letters
     // over that alphabet is looked for.
     std::vector<std::string> lines;
     std::vector<std::string> texts;
     std::vector<std::string> words = {""};
-    for (int length = 1; length <= 5; ++length) {
+    for (int length = 1; length <= 6; ++length) {
         std::vector<std::string> longer;
         for (const std::string& word : words)
             for (const char letter : {'a', 'b', 'c'}) longer.push_back(word + letter);
         words = longer;
         for (const std::string& word : words) {
             texts.push_back(word);
-            if (length == 5 || (texts.size() * 7) % 5 >= 2) continue;
+            if (length == 6 || (texts.size() * 7) % 5 >= 2) continue;
             lines.push_back(word + " ;" + std::to_string(lines.size()));
             if (word[0] == 'b') lines.push_back("B" + word.substr(1) + " ;capital");
             if (word[0] == 'c') lines.push_back("cx" + word.substr(1) + " ;x");
