@@ -418,12 +418,35 @@ class TestMainForm : public QObject {
         QCOMPARE(form_->SearchWord->text(), field);
     }
 
+    // A paste is cleaned as a handed-over text is: line breaks become spaces, and the spaces
+    // and punctuation around the word go.
+    void pasteStartsASearch_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("espa");  // Esperanto row 2 after the pause
+        QTest::newRow("a word") << "kato"
+                                << "kato"
+                                << "kato ";
+        QTest::newRow("spaces and a full stop") << "  Haus.  "
+                                                << "Haus"
+                                                << "hundo ";
+        QTest::newRow("a copied line with its line end") << "kato\r\n"
+                                                         << "kato"
+                                                         << "kato ";
+        QTest::newRow("a line break inside") << "«gern\nhaben»"
+                                             << "gern haben"
+                                             << "granda ";
+    }
+
     void pasteStartsASearch() {
-        // A pasted line break becomes a space, and "kato " sorts after the headword "kato".
-        QGuiApplication::clipboard()->setText(QStringLiteral("kato"));
+        QFETCH(QString, clipboard);
+        QFETCH(QString, field);
+        QFETCH(QString, espa);
+        QGuiApplication::clipboard()->setText(clipboard);
         Press({{Qt::Key_V, Qt::ControlModifier}});
+        QCOMPARE(form_->SearchWord->text(), field);
         QVERIFY(form_->WaitSearch->isActive());
-        QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
+        QTRY_COMPARE(EspaRow2(), espa);
     }
 
     void keysReachTheWindowFromAnyControl() {
