@@ -49,46 +49,107 @@ char32_t Small(char32_t c) {
 
 }  // namespace
 
-std::u32string FoldedLetters(std::string_view text, bool readXNotation) {
-    const std::string x = readXNotation ? esperanto::FromXNotation(text) : std::string(text);
-    std::u32string out;
-    out.reserve(x.size());
-    for (std::string_view rest = x; !rest.empty();) {
+namespace {
+
+// Appends the folded letters of the text; false, with nothing appended, where there are
+// more than the limit.
+bool AppendFolded(std::string_view text, bool readXNotation, std::size_t limit,
+                  std::u32string& out) {
+    const std::size_t before = out.size();
+    for (std::string_view rest = text; !rest.empty();) {
+        if (out.size() - before == limit) {
+            out.resize(before);
+            return false;
+        }
+        const esperanto::SpecialLetter* letter =
+            readXNotation && rest.size() > 1 && (rest[1] == esperanto::kXMark || rest[1] == 'X')
+                ? esperanto::WithDiacritic(rest[0])
+                : nullptr;
+        if (letter != nullptr) {
+            out += Small(NextCodePoint(letter->letter).first);
+            rest.remove_prefix(2);
+            continue;
+        }
         const auto [cp, length] = NextCodePoint(rest);
         out += Small(cp);
         rest.remove_prefix(length);
     }
+    return true;
+}
+
+// The first six letters of a word (or the last six, read backwards) as two numbers that
+// sort as the words do; equal numbers leave the order to the whole words.
+struct SortKey {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::uint32_t word = 0;
+
+    SortKey(std::u32string_view letters, bool backwards, std::uint32_t index) : word(index) {
+        for (std::size_t k = 0; k < 6; ++k) {
+            const char32_t c = k < letters.size()
+                                   ? (backwards ? letters[letters.size() - 1 - k] : letters[k])
+                                   : char32_t{0};
+            std::uint64_t& key = k < 3 ? high : low;
+            key = (key << 21) | c;
+        }
+    }
+    SortKey() = default;
+};
+
+}  // namespace
+
+std::u32string FoldedLetters(std::string_view text, bool readXNotation) {
+    std::u32string out;
+    AppendFolded(text, readXNotation, text.size() + 1, out);
     return out;
 }
 
 NearMisses::NearMisses(const WordList& list, bool readXNotation) : readXNotation_(readXNotation) {
-    struct Folded {
-        std::u32string word;
-        std::int32_t entry;
-    };
-    std::vector<Folded> folded;
-    folded.reserve(static_cast<std::size_t>(list.Count()));
+    // Every headword folded into one buffer, then sorted by a key of its first letters and,
+    // where the keys are equal, by the whole word and the entry.
+    std::u32string folded;
+    std::vector<std::uint32_t> from;
+    std::vector<std::int32_t> entry;
     for (std::int32_t i = 0; i < list.Count(); ++i) {
-        std::u32string word = FoldedLetters(Headword(list.EntryUnchecked(i)), readXNotation);
-        if (!word.empty() && word.size() <= kMaxNearMissLetters)
-            folded.push_back({std::move(word), i});
+        const std::size_t start = folded.size();
+        if (!AppendFolded(Headword(list.EntryUnchecked(i)), readXNotation, kMaxNearMissLetters,
+                          folded) ||
+            folded.size() == start)
+            continue;
+        from.push_back(static_cast<std::uint32_t>(start));
+        entry.push_back(i);
     }
-    std::sort(folded.begin(), folded.end(), [](const Folded& a, const Folded& b) {
-        return a.word != b.word ? a.word < b.word : a.entry < b.entry;
+    from.push_back(static_cast<std::uint32_t>(folded.size()));
+    const auto word = [&](std::uint32_t k) {
+        return std::u32string_view(folded).substr(from[k], from[k + 1] - from[k]);
+    };
+    std::vector<SortKey> order(entry.size());
+    for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = SortKey(word(k), false, k);
+    std::sort(order.begin(), order.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        const int c = word(a.word).compare(word(b.word));
+        return c != 0 ? c < 0 : entry[a.word] < entry[b.word];
     });
+    letters_.reserve(folded.size());
     starts_.push_back(0);
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        if (i > 0 && folded[i].word == folded[i - 1].word) continue;
-        letters_ += folded[i].word;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::u32string_view w = word(order[i].word);
+        if (i > 0 && w == word(order[i - 1].word)) continue;
+        letters_ += w;
         starts_.push_back(static_cast<std::uint32_t>(letters_.size()));
-        entries_.push_back(folded[i].entry);
+        entries_.push_back(entry[order[i].word]);
     }
-    byEnding_.resize(entries_.size());
-    for (std::uint32_t i = 0; i < byEnding_.size(); ++i) byEnding_[i] = i;
-    std::sort(byEnding_.begin(), byEnding_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const std::u32string_view x = Word(a), y = Word(b);
+
+    order.resize(entries_.size());
+    for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = SortKey(Word(k), true, k);
+    std::sort(order.begin(), order.end(), [this](const SortKey& a, const SortKey& b) {
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        const std::u32string_view x = Word(a.word), y = Word(b.word);
         return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
     });
+    for (const SortKey& key : order) byEnding_.push_back(key.word);
 }
 
 std::optional<NearMisses::Match> NearMisses::Nearest(std::string_view text, int maxDistance) const {

@@ -232,6 +232,15 @@ TEST(NearMisses, AgreesWithAPlainScan) {
             if (word[0] == 'c') lines.push_back("cx" + word.substr(1) + " ;x");
         }
     }
+    // Longer words that share their first and last six letters.
+    for (const std::string middle : {"a", "b", "ab", "ba", "cc"}) {
+        lines.push_back("abcabc" + middle + "abcabc ;long");
+        lines.push_back("cabcab" + middle + "cabcab ;long");
+        texts.push_back("abcabc" + middle + "abcab");
+        texts.push_back("cabcab" + middle + middle + "cabcab");
+        // Two slips at the start, the long end unchanged.
+        texts.push_back("cc" + ("abcabc" + middle + "abcabc").substr(2));
+    }
     texts.insert(texts.end(), {"cxab", "ĉab", "Bcab", "z", "abcabcab", "zzzzzz", "xxxx"});
     const WordList list = Sorted(lines);
     const NearMisses index(list, true);
