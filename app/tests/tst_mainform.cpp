@@ -619,6 +619,16 @@ class TestMainForm : public QObject {
         QTest::newRow("a headword: no line") << "kato" << enter << "kato "
                                              << ""
                                              << "" << false;
+        // No list has the text: the word meant, in the list of its language.
+        QTest::newRow("h-notation") << "charma" << enter << "cxarma "
+                                    << ""
+                                    << "charma → ĉarma" << false;
+        QTest::newRow("the other s") << "groß" << keypad << ""
+                                     << "gross "
+                                     << "groß → gross" << false;
+        QTest::newRow("a slip of a letter") << "hundp" << enter << "hundo "
+                                            << ""
+                                            << "hundp → hundo?" << false;
         QTest::newRow("no entry: the nearest, and the line says so")
             << "zzz" << enter << "tablo "
             << "Wasser "
