@@ -243,6 +243,8 @@ std::optional<NearMisses::Match> NearMisses::Walk(const std::u32string& text, in
     for (int j = 0; j <= std::min(m, maxDistance); ++j) rows[j] = j;
     for (int j = 0; j <= std::min(m, oneEditUntil); ++j)
         if (rows[j] > 1) rows[j] = far;
+    std::vector<int> rowMins(kMaxNearMissLetters + 1, far);  // the least of each row
+    rowMins[0] = 0;
 
     std::optional<Match> best;
     int bound = maxDistance;  // narrows to the best distance found
@@ -284,9 +286,12 @@ std::optional<NearMisses::Match> NearMisses::Walk(const std::u32string& text, in
                 rowMin = std::min(rowMin, row[j]);
             }
             validRows = i;
-            if (rowMin > bound) {
-                // No headword starting with these i letters can come within the bound:
-                // gallop, then halve, to the first one that starts otherwise.
+            rowMins[i] = rowMin;
+            // No headword starting with these i letters can come within the bound where
+            // this row is beyond it and a swap from the row before cannot bring it back
+            // (without the one-edit limit the second follows from the first).
+            if (rowMin > bound && rowMins[i - 1] >= bound) {
+                // Gallop, then halve, to the first headword that starts otherwise.
                 const std::u32string_view prefix = word.substr(0, i);
                 auto sharesPrefix = [&](std::size_t k) { return Word(k).starts_with(prefix); };
                 std::size_t step = 1, low = w + 1, high = w + 1;

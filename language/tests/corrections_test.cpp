@@ -274,6 +274,17 @@ TEST(NearMisses, TiesGoToTheFirstInTheList) {
     EXPECT_EQ(found->distance, 1);
 }
 
+// Two edits, one a swap across the middle of the text: chmabro is cxambro with x as h and
+// am swapped, seen without reading x-notation.
+TEST(NearMisses, SwapAcrossTheMiddle) {
+    BRIVELO_REQUIRE_LOCALE(locale, "C");
+    const WordList list = Sorted({"cxambro ;Zimmer", "ch ;x"});
+    const std::optional<NearMisses::Match> found = NearMisses(list, false).Nearest("chmabro", 2);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(Headword(list.Entry(found->entry)), "cxambro");
+    EXPECT_EQ(found->distance, 2);
+}
+
 TEST(NearMisses, FoldsCaseAndXNotation) {
     EXPECT_EQ(FoldedLetters("ĈambrO", true), FoldedLetters("cxambro", true));
     EXPECT_EQ(FoldedLetters("ÜBUNG", false), FoldedLetters("übung", false));
