@@ -243,8 +243,6 @@ std::optional<NearMisses::Match> NearMisses::Walk(const std::u32string& text, in
     for (int j = 0; j <= std::min(m, maxDistance); ++j) rows[j] = j;
     for (int j = 0; j <= std::min(m, oneEditUntil); ++j)
         if (rows[j] > 1) rows[j] = far;
-    std::vector<int> rowMins(kMaxNearMissLetters + 1, far);  // the least of each row
-    rowMins[0] = 0;
 
     std::optional<Match> best;
     int bound = maxDistance;  // narrows to the best distance found
@@ -266,6 +264,9 @@ std::optional<NearMisses::Match> NearMisses::Walk(const std::u32string& text, in
             const int* up = row - width;
             const int* upUp = i >= 2 ? up - width : nullptr;
             int rowMin = far;
+            // The least a swap of this row's letter with the next one could give the row
+            // after: the letter must be the text's next but one.
+            int swapMin = far;
             const int from = std::max(0, i - maxDistance);
             const int to = std::min(m, i + maxDistance);
             for (int j = from; j <= to; ++j) {
@@ -284,13 +285,14 @@ std::optional<NearMisses::Match> NearMisses::Walk(const std::u32string& text, in
                 if (j <= oneEditUntil && d > 1) d = far;
                 row[j] = std::min(d, far);
                 rowMin = std::min(rowMin, row[j]);
+                if (j >= 1 && j < m && word[i - 1] == text[j])
+                    swapMin = std::min(swapMin, up[j - 1] + 1);
             }
             validRows = i;
-            rowMins[i] = rowMin;
             // No headword starting with these i letters can come within the bound where
-            // this row is beyond it and a swap from the row before cannot bring it back
-            // (without the one-edit limit the second follows from the first).
-            if (rowMin > bound && rowMins[i - 1] >= bound) {
+            // this row is beyond it and no swap from the row before can bring the next row
+            // back (without the one-edit limit the second follows from the first).
+            if (rowMin > bound && swapMin > bound) {
                 // Gallop, then halve, to the first headword that starts otherwise.
                 const std::u32string_view prefix = word.substr(0, i);
                 auto sharesPrefix = [&](std::size_t k) { return Word(k).starts_with(prefix); };
