@@ -273,8 +273,10 @@ void TFmainform::FormKeyDown(QObject*, Key& key, Qt::KeyboardModifiers shift) {
 void TFmainform::Paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (data == nullptr || !data->hasText()) return;
-    // Pasting a copied line looks it up: the whole search text becomes the pasted one.
-    const std::string text = PastedSearchText(data->text().toStdString());
+    // Pasting a copied line looks it up: the whole search text becomes the pasted one,
+    // cleaned as a text handed over by another program is (line breaks as spaces, without
+    // the spaces and punctuation around the word).
+    const std::string text = HandedOverSearchText(data->text().toStdString());
     SearchWord->setText(QString());
     SearchWord->setText(QString::fromStdString(text));
 }

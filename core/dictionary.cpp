@@ -45,12 +45,13 @@ void Dictionary::LoadInstalled() {
 }
 
 void Dictionary::Release() {
+    ++generation_;
     listDeut_ = WordList();
     listEspa_ = WordList();
 }
 
 void Dictionary::Search(std::string_view typedText) {
-    const std::string text = ToXNotation(typedText);
+    const std::string text = SearchText(typedText);
     indexEspa_ = SearchCursor(listEspa_, text);
     indexDeut_ = SearchCursor(listDeut_, text);
 }

@@ -6,9 +6,9 @@ namespace brivelo::german {
 namespace {
 
 constexpr Umlaut kUmlauts[] = {
-    {"ä", "Ä", "a", "ae", "Ae"},
-    {"ö", "Ö", "o", "oe", "Oe"},
-    {"ü", "Ü", "u", "ue", "Ue"},
+    {"ä", "Ä", "a", "ae", "Ae", "AE"},
+    {"ö", "Ö", "o", "oe", "Oe", "OE"},
+    {"ü", "Ü", "u", "ue", "Ue", "UE"},
 };
 
 }  // namespace

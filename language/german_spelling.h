@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How German is written, once: the umlauts with their capitals, the vowels they come from
-// and their spelling without umlauts (ä, Ä, a, ae), and the sharp s with its spelling ss.
+// and their spelling without umlauts (ä, Ä, a, ae), and the sharp s with its spelling ss,
+// which the spelling reform also made the right one after a short vowel (Schloß, Schloss).
 
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@ struct Umlaut {
     std::string_view vowel;              // "a"
     std::string_view spelledOut;         // "ae", where a keyboard has no umlauts
     std::string_view capitalSpelledOut;  // "Ae"
+    std::string_view shoutedSpelledOut;  // "AE", in a word of capitals
 };
 std::span<const Umlaut> Umlauts();
 

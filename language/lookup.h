@@ -3,16 +3,20 @@
 // The one road from a text to what both lists show. The pause after typing searches the
 // text as typed; Enter (and a text handed over by another program) resolves each list in
 // its own language first: the Esperanto list lands on the Esperanto reading of the text,
-// the German list on the German one, and one line says what was done.
+// the German list on the German one, and one line says what was done. Where neither list
+// has the text nor its base form, the word meant by a text typed in another notation or
+// slightly misspelt is looked for (corrections.h).
 //
 // The window and the lookup tool call these and show what comes back; neither decides
 // anything about what the dictionary shows.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base_forms.h"
+#include "corrections.h"
 #include "dictionary.h"
 
 namespace brivelo {
@@ -23,11 +27,14 @@ struct EnterOutcome {
     std::string searchedEspa;  // what the Esperanto list was searched with
     std::string searchedDeut;  // what the German list was searched with
     std::string note;          // the Enter line; empty where a list has the text itself
+    std::optional<Correction> correction;  // where a correction chose the word searched
 };
 
 inline constexpr std::string_view kNoEntryNote =
     "kein Eintrag, nächster / neniu kapvorto, plej proksima";
 inline constexpr std::string_view kNoteArrow = " → ";
+// After a word found by its nearness to the text: a guess.
+inline constexpr std::string_view kGuessMark = "?";
 
 class Lookup {
   public:
@@ -47,10 +54,20 @@ class Lookup {
     const BaseForms& Forms();
 
   private:
+    // The steps of Enter after the text's own look-up, each for a text the steps before
+    // left unresolved; each returns whether it settled the outcome.
+    bool BaseFormStep(EnterOutcome& out, bool inEspa, bool inDeut);
+    bool CorrectionStep(EnterOutcome& out);
+    void NoEntryStep(EnterOutcome& out);
+
+    const Corrections& CorrectionsForLists();
+
     Dictionary dictionary_;
     std::string germanAffixPath_;
     std::string germanDictionaryPath_;
     std::unique_ptr<BaseForms> forms_;
+    std::unique_ptr<Corrections> corrections_;  // built on the first correction
+    std::uint64_t correctionsGeneration_ = 0;
 };
 
 }  // namespace brivelo

@@ -6,7 +6,8 @@
 // Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
 // program), sorts both, and prints both directions for TEXT, or for every line of
 // standard input. With --base each text is looked up as the window's Enter does: each
-// list by the text's reading in its own language, and a line that says what was done.
+// list by the text's reading in its own language, or by the word meant where the text was
+// typed in another notation or misspelt, and a line that says what was done.
 
 #include <clocale>
 #include <cstdio>
@@ -63,6 +64,15 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+std::string_view CorrectionName(brivelo::Correction::Kind kind) {
+    switch (kind) {
+        case brivelo::Correction::Kind::Notation: return "notation";
+        case brivelo::Correction::Kind::Umlaut: return "umlaut";
+        case brivelo::Correction::Kind::Distance: return "distance";
+    }
+    return {};
+}
+
 nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
                                      brivelo::Direction direction, const std::string* searched) {
     const brivelo::ResultWindow view = dictionary.View(direction);
@@ -84,6 +94,8 @@ void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
     if (enter) {
         line["searched"] = enter->text;
         line["note"] = enter->note;
+        // Only where a correction chose the word searched.
+        if (enter->correction) line["corrected"] = CorrectionName(enter->correction->kind);
     }
     line["esperanto"] = DirectionJson(dictionary, brivelo::Direction::EspaDeut,
                                       enter ? &enter->searchedEspa : nullptr);

@@ -415,12 +415,35 @@ class TestMainForm : public QObject {
         QCOMPARE(ui_.SearchWord->text(), field);
     }
 
+    // A paste is cleaned as a handed-over text is: line breaks become spaces, and the spaces
+    // and punctuation around the word go.
+    void pasteStartsASearch_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("espa");  // Esperanto row 2 after the pause
+        QTest::newRow("a word") << "kato"
+                                << "kato"
+                                << "kato ";
+        QTest::newRow("spaces and a full stop") << "  Haus.  "
+                                                << "Haus"
+                                                << "hundo ";
+        QTest::newRow("a copied line with its line end") << "kato\r\n"
+                                                         << "kato"
+                                                         << "kato ";
+        QTest::newRow("a line break inside") << "«gern\nhaben»"
+                                             << "gern haben"
+                                             << "granda ";
+    }
+
     void pasteStartsASearch() {
-        // A pasted line break becomes a space, and "kato " sorts after the headword "kato".
-        QGuiApplication::clipboard()->setText(QStringLiteral("kato"));
+        QFETCH(QString, clipboard);
+        QFETCH(QString, field);
+        QFETCH(QString, espa);
+        QGuiApplication::clipboard()->setText(clipboard);
         Press({{Qt::Key_V, Qt::ControlModifier}});
+        QCOMPARE(ui_.SearchWord->text(), field);
         QVERIFY(ui_.WaitSearch->isActive());
-        QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
+        QTRY_COMPARE(EspaRow2(), espa);
     }
 
     void keysReachTheWindowFromAnyControl() {
@@ -594,6 +617,16 @@ class TestMainForm : public QObject {
         QTest::newRow("a headword: no line") << "kato" << enter << "kato "
                                              << ""
                                              << "" << false;
+        // No list has the text: the word meant, in the list of its language.
+        QTest::newRow("h-notation") << "charma" << enter << "cxarma "
+                                    << ""
+                                    << "charma → ĉarma" << false;
+        QTest::newRow("the other s") << "groß" << keypad << ""
+                                     << "gross "
+                                     << "groß → gross" << false;
+        QTest::newRow("a slip of a letter") << "hundp" << enter << "hundo "
+                                            << ""
+                                            << "hundp → hundo?" << false;
         QTest::newRow("no entry: the nearest, and the line says so")
             << "zzz" << enter << "tablo "
             << "Wasser "

@@ -21,6 +21,7 @@ constexpr const char* kEsperanto =
     "besta ;tierisch\n"
     "bela ;schön\n"
     "bona ;gut\n"
+    "cxambro ;Zimmer\n"
     "cxiu ;jeder\n"
     "domo ;Haus\n"
     "esti ;sein\n"
@@ -89,6 +90,7 @@ constexpr const char* kDeutsch =
     "Mann ;viro\n"
     "Mutter ;patrino\n"
     "müssen ;devi\n"
+    "München ;Munkeno\n"
     "neu ;nova\n"
     "Rad ;rado\n"
     "Schlüssel ;sxlosilo\n"
@@ -103,6 +105,7 @@ constexpr const char* kDeutsch =
     "Tür ;pordo\n"
     "viel ;multe\n"
     "Vogel ;birdo\n"
+    "Wörterbuch ;vortaro\n"
     "Zeit ;tempo\n"
     "Zeitung ;gazeto\n";
 
@@ -276,6 +279,22 @@ INSTANTIATE_TEST_SUITE_P(
              "Fahrradschloss: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
         Case{"CompoundPlural", "Kindergartenplatz", "Kindergartenplatz", "Kindergartenplatz",
              "Kindergartenplatz: kein Eintrag, nächster / neniu kapvorto, plej proksima"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Where neither list has the text nor its base form: the word meant, in the list of its
+// language; the other list searches the text as it stands.
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, EnterSearch,
+    testing::Values(
+        Case{"HNotation", "chambro", "cxambro", "chambro", "chambro → ĉambro"},
+        Case{"NoDiacriticsAndSurroundings", "  cambro. ", "cxambro", "cambro", "cambro → ĉambro"},
+        Case{"NotationOfAnInflectedWord", "chambrojn", "cxambro", "chambrojn",
+             "chambrojn → ĉambro (Plural, Akkusativ / pluralo, akuzativo)"},
+        Case{"Umlaut", "Muenchen", "Muenchen", "München", "Muenchen → München"},
+        Case{"UmlautOfAPlural", "Aepfel", "Aepfel", "Apfel", "Aepfel → Apfel (Plural / pluralo)"},
+        Case{"NearMissGerman", "Wörterbch", "Wörterbch", "Wörterbuch", "Wörterbch → Wörterbuch?"},
+        Case{"NearMissEsperanto", "hundp", "hundo", "hundp", "hundp → hundo?"},
+        Case{"NearMissShownInLetters", "ĉambrp", "cxambro", "ĉambrp", "ĉambrp → ĉambro?"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

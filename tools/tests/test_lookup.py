@@ -62,6 +62,26 @@ class LookupTool(unittest.TestCase):
         self.assertNotIn("searched", plain)
         self.assertEqual(plain["esperanto"]["rows"][2], "kato ")
 
+    def test_base_corrects_notation_spelling_and_slips_and_says_which(self):
+        self.write("deutsch.txt", "Hund ;hundo\nKatze ;kato\nMünchen ;Munkeno\nWörterbuch ;vortaro\n".encode())
+        self.write("esperanto.txt", "cxambro ;Zimmer\nhundo ;Hund\nkato ;Katze\nsxati ;mögen\n".encode())
+        texts = ["chambro", "c^ambro", "Muenchen", "Wörterbch", "Katz", "kato", "hundojn", "xyz"]
+        lines = self.json_lines(["--base"], "".join(t + "\n" for t in texts).encode())
+        self.assertEqual([l.get("corrected") for l in lines],
+                         ["notation", "notation", "umlaut", "distance", "distance", None, None, None])
+        self.assertEqual(list(lines[0]), ["text", "searched", "note", "corrected", "esperanto", "deutsch"])
+        self.assertEqual([(l["esperanto"]["searched"], l["deutsch"]["searched"]) for l in lines[:5]],
+                         [("cxambro", "chambro"), ("cxambro", "c^ambro"), ("Muenchen", "München"),
+                          ("Wörterbch", "Wörterbuch"), ("Katz", "Katze")])
+        self.assertEqual([l["note"] for l in lines[:5]],
+                         ["chambro → ĉambro", "c^ambro → ĉambro", "Muenchen → München",
+                          "Wörterbch → Wörterbuch?", "Katz → Katze?"])
+        self.assertEqual(lines[0]["esperanto"]["rows"][2], "cxambro ")
+        self.assertEqual(lines[2]["deutsch"]["rows"][2], "München ")
+        # Without --base nothing is corrected.
+        (plain,) = self.json_lines(["chambro"])
+        self.assertNotIn("corrected", plain)
+
     def test_rows_and_invalid_utf8_replaced(self):
         (line,) = self.json_lines(["bad"])
         self.assertEqual(line["esperanto"]["cursor"], 0)

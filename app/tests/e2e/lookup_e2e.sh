@@ -3,7 +3,8 @@
 # Looking a word up from another program, with the real program under a virtual X server:
 # a word in the primary selection and `brivelo --selection` while Brivelo runs hidden, then
 # `brivelo --search=...`; each time the window comes up on the base form's entry, which F1
-# or F2 copies. Usage: lookup_e2e.sh <path of the brivelo executable> [screenshot folder]
+# or F2 copies. Typed words in another notation or spelling (chambro, Muenchen) + Enter land
+# on the word meant. Usage: lookup_e2e.sh <path of the brivelo executable> [screenshot folder]
 set -euo pipefail
 
 program=${1:?usage: lookup_e2e.sh <brivelo executable> [screenshot folder]}
@@ -17,9 +18,10 @@ mkdir -p "$work/bin" "$work/Resources"
 cp "$program" "$work/bin/brivelo"
 printf '%s\n' 'hundo ;Hund' 'hungara ;ungarisch' 'kato ;Katze' 'kuri ;laufen, rennen' \
     'kuristo ;Läufer' 'sxati ;mögen, gern haben' 'tablo ;Tisch' 'iri ;gehen' \
-    >"$work/Resources/esperanto.txt"
+    'cxambro ;Zimmer' 'ci ;du' >"$work/Resources/esperanto.txt"
 printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' 'Hund ;hundo' \
-    'Katze ;kato' 'kauen ;macxi' 'laufen ;kuri' 'Iris ;iriso' >"$work/Resources/deutsch.txt"
+    'Katze ;kato' 'kauen ;macxi' 'laufen ;kuri' 'Iris ;iriso' 'München ;Munkeno' \
+    'Mühe ;peno' >"$work/Resources/deutsch.txt"
 
 # The session's environment (locale, a private runtime directory) comes with it.
 start_x_session 171 270 "$work"
@@ -109,11 +111,28 @@ if $german; then
     screenshot enter-iris
 fi
 
+echo "== typed chambro + Enter: the Esperanto list on cxambro, the line says so"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 chambro
+xdotool key --clearmodifiers Return
+expect_entry F1 'cxambro = Zimmer'
+screenshot enter-chambro
+
+echo "== typed Muenchen + Enter: the German list on München"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 Muenchen
+xdotool key --clearmodifiers Return
+expect_entry F2 'München = Munkeno'
+screenshot enter-muenchen
+xdotool key --clearmodifiers ctrl+c
+sleep 0.2
+[ "$(clipboard)" = Muenchen ] || fail "after Enter the field holds '$(clipboard)', not the text as typed"
+
 echo "== --hide with --search changes nothing in the running window"
 xdotool key --clearmodifiers Escape
 hand_over --hide --search=kato
 sleep 0.5
-expect_entry F1 'hundo = Hund'
+expect_entry F1 'ci = du'  # Escape's first entry, not kato
 
 kill "$app"
 wait "$app" 2>/dev/null || true
