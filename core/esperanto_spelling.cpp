@@ -36,4 +36,22 @@ bool HasSpecialLetter(std::string_view text) {
     return false;
 }
 
+std::string FromXNotation(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const SpecialLetter& l : kLetters) {
+            if (text.substr(i).starts_with(l.x)) {
+                out += l.letter;
+                i += l.x.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out += text[i++];
+    }
+    return out;
+}
+
 }  // namespace brivelo::esperanto

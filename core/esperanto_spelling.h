@@ -32,4 +32,8 @@ std::string_view TrailingApostrophe(std::string_view text);
 // Whether the text holds one of the special letters (then it is Esperanto).
 bool HasSpecialLetter(std::string_view text);
 
+// The special letters for their x-notation (kuragxa -> kuraĝa), to show a headword the way
+// the user writes.
+std::string FromXNotation(std::string_view text);
+
 }  // namespace brivelo::esperanto

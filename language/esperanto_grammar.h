@@ -40,4 +40,21 @@ std::span<const std::string_view> ParticipleSuffixes();
 // The word-class endings o a e i.
 std::span<const std::string_view> WordClassEndings();
 
+// How words are built. Suffixes that make a verb of what stands before them (-ig-, -iĝ-),
+// and those that want a verb before them (besides the participles): -ebl-, -end-, -ind-.
+std::span<const std::string_view> VerbMakingSuffixes();
+std::span<const std::string_view> SuffixesAfterVerbs();
+// Suffixes that keep the word class of what stands before them: -eg-, -et-, -aĉ-, -ad-, -um-.
+std::span<const std::string_view> ClassKeepingSuffixes();
+// The vowels that may join two roots: dom-o-posedanto, unu-a-ranga.
+std::span<const std::string_view> LinkingVowels();
+// The words that stand as prefixes before a root: prepositions, ne, sin, mem, for, the
+// numerals (el-iri, ne-bona, du-lingva); the correlatives (ĉiu-taga) count too.
+bool IsPrefixWord(std::string_view lowerWord);
+// The personal pronouns (mi, vi, ili, oni, ...); with the correlatives they are whole words
+// that take -j and -n themselves (kiujn, min) and are never split (neniu is no ne-ni-u).
+bool IsPronoun(std::string_view lowerWord);
+// ki-, ti-, i-, ĉi-, neni- with -a, -al, -am, -e, -el, -es, -o, -om, -u (x-notation).
+bool IsCorrelative(std::string_view lowerWord);
+
 }  // namespace brivelo::esperanto
