@@ -144,7 +144,7 @@ constexpr std::size_t kWordsCompared = 6;
 bool IsCognate(std::string_view stem, std::string_view translation) {
     const std::string s = Skeleton(stem);
     if (s.size() < 4) return false;
-    const std::size_t allowed = 1 + s.size() / 5;
+    const std::size_t allowed = std::max<std::size_t>(1, s.size() / 5);
     for (const std::string_view word : WordsOf(translation, kWordsCompared)) {
         const std::string w = Skeleton(word);
         for (std::size_t length = s.size() - 1; length <= std::min(w.size(), s.size() + 2);
@@ -570,26 +570,25 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
     }
 
     // Where the rows land: the longest listed word made of parts next to each other,
-    // with the ending that follows them where it is listed so (ekprovi, else provi).
-    std::size_t longest = 0;
+    // with the ending that follows them where it is listed so (ekprovi, else provi); a word
+    // without a root of its own (el, ĉiu) only where there is no other.
+    std::pair<bool, std::size_t> longest{false, 0};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         std::string run;
         for (std::size_t j = i; j < pieces.size(); ++j) {
             const Kind kind = pieces[j].kind;
             if (kind == Kind::Link || kind == Kind::Ending) break;
             run += pieces[j].candidate->text;
-            if (run.size() <= longest) continue;
             const Element* e = Find(run);
-            if (!e) continue;
+            if (!e || (e->firstRoot == kNone && e->particle == kNone)) continue;
+            const std::pair<bool, std::size_t> rank{e->firstRoot != kNone, run.size()};
+            if (rank <= longest) continue;
             const bool last = j + 1 == pieces.size();
-            std::int32_t index = kNone;
-            if (e->firstRoot != kNone)
-                index = rootEntry(*e, last ? "" : pieces[j + 1].candidate->text,
-                                  last ? Kind::Root : pieces[j + 1].kind);
-            else if (e->particle != kNone)
-                index = e->particle;
-            if (index == kNone) continue;
-            longest = run.size();
+            const std::int32_t index =
+                e->firstRoot != kNone ? rootEntry(*e, last ? "" : pieces[j + 1].candidate->text,
+                                                  last ? Kind::Root : pieces[j + 1].kind)
+                                      : e->particle;
+            longest = rank;
             analysis.landing = std::string(Headword(list_.EntryUnchecked(index)));
         }
     }
