@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -113,6 +114,8 @@ class TFmainform : public QWidget {
     void Paste();
     bool PreviewKey(QObject* watched, QEvent* event);
     void ShowEnterLine(const QString& line);
+    // How many characters the Enter line holds, wrapped over the lines of its label.
+    std::size_t EnterLineRoom() const;
 
     // The German stemmer's files are read on the first Enter, not at start-up.
     Lookup lookup_;
