@@ -4,7 +4,7 @@
 #
 #   fuzz/run.sh TARGET|all SECONDS
 #
-# TARGET is load, order, x_notation or window. The committed seeds in fuzz/corpus/TARGET
+# TARGET is load, order, x_notation, window or analysis. The committed seeds in fuzz/corpus/TARGET
 # are only read; what the run learns goes to build/fuzz/corpus/TARGET, and a crashing
 # input to build/fuzz/artifacts/. The last line of each run's log gives its figures.
 # Set BRIVELO_FUZZ_BUILD to use another build directory of the preset fuzz.
@@ -12,13 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ $# -ne 2 ]; then
-    echo "usage: fuzz/run.sh load|order|x_notation|window|all SECONDS" >&2
+    echo "usage: fuzz/run.sh load|order|x_notation|window|analysis|all SECONDS" >&2
     exit 2
 fi
 build=${BRIVELO_FUZZ_BUILD:-build/fuzz}
 seconds=$2
 targets=("$1")
-[ "$1" = all ] && targets=(load order x_notation window)
+[ "$1" = all ] && targets=(load order x_notation window analysis)
 
 for target in "${targets[@]}"; do
     binary=$build/fuzz/${target}_fuzzer

@@ -17,7 +17,8 @@ mkdir -p "$work/bin" "$work/Resources"
 cp "$program" "$work/bin/brivelo"
 printf '%s\n' 'hundo ;Hund' 'hungara ;ungarisch' 'kato ;Katze' 'kuri ;laufen, rennen' \
     'kuristo ;Läufer' 'sxati ;mögen, gern haben' 'tablo ;Tisch' 'iri ;gehen' \
-    >"$work/Resources/esperanto.txt"
+    'kuragxa ;mutig, tapfer' '~ul~ ;Person mit der Eigenschaft' '~o ;Substantiv' \
+    '~j ;Plural' '~n ;Akkusativ' >"$work/Resources/esperanto.txt"
 printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' 'Hund ;hundo' \
     'Katze ;kato' 'kauen ;macxi' 'laufen ;kuri' 'Iris ;iriso' >"$work/Resources/deutsch.txt"
 
@@ -76,6 +77,23 @@ printf '' | xclip -selection primary -i
 printf 'kuris' | xclip -selection clipboard -i
 hand_over --selection
 expect_entry F1 'kuri = laufen, rennen'
+
+echo "== typed kuraĝulojn + Enter: the word explained by its parts, the rows on its root"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 'kuraĝulojn'
+xdotool key --clearmodifiers Return
+expect_entry F1 'kuragxa = mutig, tapfer'
+screenshot enter-kuragxulojn
+xdotool key --clearmodifiers ctrl+c
+sleep 0.2
+[ "$(clipboard)" = kuraĝulojn ] || fail "after Enter the field holds '$(clipboard)'"
+
+echo "== typed kuristo + Enter: a listed word, no analysis"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 kuristo
+xdotool key --clearmodifiers Return
+expect_entry F1 'kuristo = Läufer'
+screenshot enter-kuristo
 
 if $german; then
     echo "== --search=Häuser, the window hidden again first"
