@@ -93,8 +93,8 @@ std::string Skeleton(std::string_view word) {
                 case 'w': one = 'v'; break;
                 case 'y': one = 'i'; break;
                 case 'x': break;  // the mark of x-notation; a German x is rare
-                case 'h':         // ph, th, ch, sch and lengthening h; a first h stays
-                    if (out.empty()) one = 'h';
+                case 'h':         // ph, th, ch, sch; a first h and one after a vowel stay
+                    if (out.empty() || IsVowel(out.back())) one = 'h';
                     break;
                 default: one = Lower(static_cast<char>(c)); break;
             }
@@ -155,19 +155,44 @@ bool IsCognate(std::string_view stem, std::string_view translation) {
 }
 
 // Whether a translation of a word is built on a translation of its root: Hündchen on
-// Hund, Dampfer on Dampf, Krankenhaus on krank.
+// Hund, Dampfer on Dampf, Krankenhaus on krank, hinausgehen on gehen.
 bool IsBuiltOn(std::string_view word, std::string_view root) {
     constexpr std::size_t kStem = 4;
     for (const std::string_view y : WordsOf(root, kWordsCompared)) {
-        const std::string sy = Skeleton(y);
+        std::string sy = Skeleton(y);
+        // The verb's stem: Benutzer on benutzen.
+        if (sy.size() > kStem + 1 && sy.ends_with("en")) sy.resize(sy.size() - 2);
         if (sy.size() < kStem) continue;
         for (const std::string_view x : WordsOf(word, kWordsCompared))
-            if (Skeleton(x).starts_with(sy)) return true;
+            if (Skeleton(x).find(sy) != std::string::npos) return true;
     }
     return false;
 }
 
 enum class Kind : std::uint8_t { Prefix, Particle, Root, Suffix, Link, Ending };
+
+unsigned ClassOf(char ending) {
+    switch (ending) {
+        case 'o': return kNoun;
+        case 'i': return kVerb;
+        default: return kAdjective;  // a, and e: an adverb goes with its adjective
+    }
+}
+
+const SuffixClasses* ClassesOfSuffix(std::string_view suffix) {
+    for (const SuffixClasses& s : SuffixWordClasses())
+        if (s.suffix == suffix) return &s;
+    return nullptr;
+}
+
+// The classes a suffix makes of a stem of the given classes.
+unsigned Makes(const SuffixClasses* suffix, unsigned before) {
+    if (!suffix) return kAnyClass;
+    return suffix->makes != 0 ? suffix->makes : before;
+}
+
+// More than one fault and a reading is a guess no better than none.
+constexpr int kMostFaults = 1;
 
 // The grammar's endings in the order tried; the link vowels after them.
 struct Inflection {
@@ -207,14 +232,15 @@ enum Phase : std::uint8_t {
 
 struct State {
     Phase phase = kStart;
-    bool verbal = false;      // what stands so far is a verb
+    unsigned classes = 0;     // the word classes of what stands so far (WordClass)
     bool hasRoot = false;     // a root has come
     bool prefixWord = false;  // the particle just read may stand before a root
     bool takesCase = false;   // the particle just read takes -j and -n (kiujn, min)
+    bool shortRoot = false;   // the root just read has two letters: no root may follow
 
-    std::uint8_t Code() const {
-        return static_cast<std::uint8_t>(phase | verbal << 4 | hasRoot << 5 | prefixWord << 6 |
-                                         takesCase << 7);
+    std::uint32_t Code() const {
+        return phase | classes << 4 | hasRoot << 7 | prefixWord << 8 | takesCase << 9 |
+               shortRoot << 10;
     }
     bool Initial() const {
         return !hasRoot && (phase == kStart || phase == kAfterPrefix || phase == kAfterParticle);
@@ -297,7 +323,7 @@ EsperantoAnalysis::EsperantoAnalysis(const WordList& espa) : list_(espa) {
             Element& element = ElementFor(stem);
             roots_.push_back({i, ending, element.firstRoot});
             element.firstRoot = static_cast<std::int32_t>(roots_.size() - 1);
-            if (ending == kInfinitiveEnding[0]) element.verbal = true;
+            element.classes = static_cast<std::uint8_t>(element.classes | ClassOf(ending));
         } else if (key == headword) {
             // Words without an ending of their own: prepositions, numerals, correlatives.
             Element& element = ElementFor(key);
@@ -326,8 +352,9 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
             if (found == index_.end()) continue;
             const Element& e = elements_[static_cast<std::size_t>(found->second)];
             const auto len = static_cast<std::uint8_t>(length);
-            if (e.firstRoot != kNone) here.push_back({Kind::Root, len, found->second, text});
+            // A word that is both (kun and kune) reads as the word before a root.
             if (e.particle != kNone) here.push_back({Kind::Particle, len, found->second, text});
+            if (e.firstRoot != kNone) here.push_back({Kind::Root, len, found->second, text});
             if (e.prefix != kNone) here.push_back({Kind::Prefix, len, found->second, text});
             if (e.suffix != kNone) here.push_back({Kind::Suffix, len, found->second, text});
         }
@@ -338,8 +365,11 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
 
         // A whole word that only looks built keeps the shorter readings at its start out:
         // a root whose German word is its own international word (kolego: Kollege, not
-        // kol-eg-o; protesti, not pro-testi), a correlative or pronoun (neniu, not ne-ni-u).
+        // kol-eg-o; protesti, not pro-testi), a root of another word class than its cut
+        // would make (postuli, not post-ul-i), a correlative or pronoun (neniu, not ne-ni-u).
         std::size_t shortest = 0;
+        std::vector<std::size_t> wordsOut;       // lengths of particles a listed root keeps out
+        std::vector<std::size_t> shortRootsOut;  // and of roots of two letters
         for (Candidate& c : here) {
             if (c.length <= shortest || c.element == kNone) continue;
             const Element& e = elements_[static_cast<std::size_t>(c.element)];
@@ -349,6 +379,7 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
             } else if (c.kind == Kind::Root) {
                 bool shorter = false;
                 bool related = false;
+                bool otherClass = false;
                 const std::string_view own =
                     TranslationText(list_.EntryUnchecked(roots_[e.firstRoot].index));
                 for (const Candidate& d : here) {
@@ -356,22 +387,51 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                                                  d.kind != Kind::Particle))
                         continue;
                     shorter = true;
+                    if (d.kind == Kind::Particle) {
+                        // de-pend-a only where dependa is built on pendi: el-ir-i, as
+                        // hinausgehen is on gehen.
+                        const Element* rest = Find(c.text.substr(d.length));
+                        bool builtOn = false;
+                        for (std::int32_t r = rest ? rest->firstRoot : kNone;
+                             r != kNone && !builtOn; r = roots_[static_cast<std::size_t>(r)].next)
+                            builtOn =
+                                IsBuiltOn(own, TranslationText(list_.EntryUnchecked(
+                                                   roots_[static_cast<std::size_t>(r)].index)));
+                        if (rest && rest->firstRoot != kNone && !builtOn)
+                            wordsOut.push_back(d.length);
+                    }
                     if (d.kind != Kind::Root) continue;
                     const Element& de = elements_[static_cast<std::size_t>(d.element)];
-                    for (std::int32_t r = de.firstRoot; r != kNone && !related;
+                    // kalkuli is no kalk-ul-i: -ul- makes a noun, kalkuli is a verb.
+                    const Element* rest = Find(c.text.substr(d.length));
+                    if (rest && rest->suffix != kNone &&
+                        (e.classes & Makes(ClassesOfSuffix(c.text.substr(d.length)), de.classes)) ==
+                            0)
+                        otherClass = true;
+                    bool builtOn = false;
+                    for (std::int32_t r = de.firstRoot; r != kNone && !builtOn;
                          r = roots_[static_cast<std::size_t>(r)].next)
-                        related = IsBuiltOn(own, TranslationText(list_.EntryUnchecked(
+                        builtOn = IsBuiltOn(own, TranslationText(list_.EntryUnchecked(
                                                      roots_[static_cast<std::size_t>(r)].index)));
+                    related = related || builtOn;
+                    // A root of two letters cuts a longer one only where the longer is built
+                    // on it: uz-ant-o (Benutzer, benutzen), but erar-o, not er-ar-o.
+                    if (d.length <= 2 && !builtOn) shortRootsOut.push_back(d.length);
                 }
                 // A listed compound or derivation whose German word is built on its first
                 // root's is read through that root where the grammar allows (vapor-ŝip-o:
                 // Dampfer on Dampf; hund-et-o: Hündchen on Hund): it weighs as two roots.
-                if (related)
-                    c.rootCost = 2;
-                else if (shorter && IsCognate(c.text, own))
+                if (otherClass || (shorter && !related && IsCognate(c.text, own)))
                     shortest = c.length;
+                else if (related)
+                    c.rootCost = 2;
             }
         }
+        std::erase_if(here, [&wordsOut, &shortRootsOut](const Candidate& c) {
+            const auto& out = c.kind == Kind::Particle ? wordsOut : shortRootsOut;
+            return (c.kind == Kind::Particle || c.kind == Kind::Root) &&
+                   std::find(out.begin(), out.end(), c.length) != out.end();
+        });
         if (shortest > 0)
             std::erase_if(here, [shortest](const Candidate& c) {
                 return c.length < shortest &&
@@ -380,8 +440,11 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
     }
 
     // The best reading of the rest of the word from each position and state.
-    constexpr std::size_t kStates = 256;
-    std::vector<Choice> memo((n + 1) * kStates);
+    std::unordered_map<std::uint32_t, Choice> memo;
+    memo.reserve(4 * n + 16);
+    auto at = [&memo](std::size_t p, const State& s) -> Choice& {
+        return memo[static_cast<std::uint32_t>(p) << 11 | s.Code()];
+    };
     auto step = [&](const State& s, const Candidate& c, State& next, Score& cost) -> bool {
         next = s;
         next.prefixWord = next.takesCase = false;
@@ -411,25 +474,34 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                 if (s.phase != kStart && s.phase != kAfterPrefix && s.phase != kAfterStem &&
                     s.phase != kAfterLink && !(s.phase == kAfterParticle && s.prefixWord))
                     return false;
+                // A root of two letters joins the next root through a vowel (ov-o-...):
+                // al-in-om-o is no alinomo.
+                if (s.phase == kAfterStem && s.shortRoot) return false;
                 next.phase = kAfterStem;
-                next.verbal = e->verbal;
+                next.classes = e->classes;
+                next.shortRoot = c.length <= 2;
                 next.hasRoot = true;
                 cost.roots = c.rootCost;
                 return true;
-            case Kind::Suffix:
+            case Kind::Suffix: {
                 if (s.phase != kAfterStem && s.phase != kAfterPrefix && s.phase != kAfterParticle)
                     return false;
-                if ((OneOf(ParticipleSuffixes(), c.text) || OneOf(SuffixesAfterVerbs(), c.text)) &&
-                    !(s.phase == kAfterStem && s.verbal))
-                    cost.faults = 1;  // mon-at-o is no participle: mono is no verb
-                // A prefix or particle as the root (dis-ig-i, for-ig-i) only where no root
-                // fits: okul-vitr-o-j, not ok-ul-vitr-o-j.
-                if (s.phase != kAfterStem) cost.faults += 1;
+                const SuffixClasses* classes = ClassesOfSuffix(c.text);
+                if (s.phase != kAfterStem) {
+                    // A prefix or particle as the root (dis-ig-i, for-ig-i) only where no
+                    // root fits: okul-vitr-o-j, not ok-ul-vitr-o-j.
+                    cost.faults = 1;
+                    next.classes = Makes(classes, kAnyClass);
+                } else {
+                    // mon-at-o is no participle: mono is no verb.
+                    if (classes && (s.classes & classes->after) == 0) cost.faults = 1;
+                    next.classes = Makes(classes, s.classes);
+                }
                 next.phase = kAfterStem;
-                next.verbal =
-                    OneOf(VerbMakingSuffixes(), c.text) ||
-                    (OneOf(ClassKeepingSuffixes(), c.text) && s.verbal && s.phase == kAfterStem);
+                next.hasRoot = true;
+                next.shortRoot = false;
                 return true;
+            }
             case Kind::Link:
                 if (s.phase != kAfterStem || !s.hasRoot) return false;
                 if (c.text != kNounEnding) cost.faults = 1;
@@ -464,7 +536,7 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
     };
     // Recursion over the positions; a word has at most kLongestWord of them.
     auto best = [&](auto&& self, std::size_t p, const State& s) -> const Choice& {
-        Choice& choice = memo[p * kStates + s.Code()];
+        Choice& choice = at(p, s);
         if (choice.status != 0) return choice;
         choice.status = 1;
         if (p == n) {
@@ -484,7 +556,7 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
             const Choice& rest = self(self, p + c.length, next);
             if (rest.status != 2) continue;
             const Score total = cost + rest.score;
-            Choice& mine = memo[p * kStates + s.Code()];  // memo does not move
+            Choice& mine = at(p, s);  // the map's elements never move
             if (mine.status != 2 || total < mine.score) {
                 mine.status = 2;
                 mine.score = total;
@@ -492,9 +564,10 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                 mine.next = next;
             }
         }
-        return memo[p * kStates + s.Code()];
+        return at(p, s);
     };
-    if (best(best, 0, State{}).status != 2) return std::nullopt;
+    const Choice& first = best(best, 0, State{});
+    if (first.status != 2 || first.score.faults > kMostFaults) return std::nullopt;
 
     // The parts, each with the entry that explains it.
     struct Piece {
@@ -505,7 +578,7 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
     std::vector<Piece> pieces;
     State s{};
     for (std::size_t p = 0; p < n;) {
-        const Choice& choice = memo[p * kStates + s.Code()];
+        const Choice& choice = at(p, s);
         const Candidate& c = candidates[p][choice.candidate];
         pieces.push_back({c.kind, p, &c});
         p += c.length;
@@ -517,19 +590,22 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
         const std::string_view line = list_.EntryUnchecked(index);
         return AnalysisPart{"", std::string(Headword(line)), std::string(TranslationText(line))};
     };
-    // The root's entry: the one with the ending that follows it, a verb before verb
-    // endings and participles, else adjective, noun, verb, adverb (sana for san-ul-o).
+    // The root's entry: the one with the ending that follows it, else one of the classes
+    // the following suffix goes after (kuraĝa for kuraĝ-ul-o, lerni for lern-ant-o), else
+    // adjective, noun, verb, adverb.
     auto rootEntry = [this](const Element& e, std::string_view following, Kind followingKind) {
-        std::string order = "aoie";
+        std::string order;
         if ((followingKind == Kind::Ending || followingKind == Kind::Link) &&
             following.size() == 1 && OneOf(WordClassEndings(), following))
-            order.insert(order.begin(), following[0]);
-        else if ((followingKind == Kind::Ending && following.size() >= 1 &&
-                  following != kPluralEnding && following != kAccusativeEnding) ||
-                 (followingKind == Kind::Suffix && (OneOf(ParticipleSuffixes(), following) ||
-                                                    OneOf(VerbMakingSuffixes(), following) ||
-                                                    OneOf(SuffixesAfterVerbs(), following))))
-            order.insert(order.begin(), kInfinitiveEnding[0]);
+            order += following[0];
+        else if (followingKind == Kind::Ending && following != kPluralEnding &&
+                 following != kAccusativeEnding)
+            order += kInfinitiveEnding[0];  // a verb ending
+        if (const SuffixClasses* suffix =
+                followingKind == Kind::Suffix ? ClassesOfSuffix(following) : nullptr)
+            for (const char ending : {'a', 'o', 'i'})
+                if (suffix->after & ClassOf(ending)) order += ending;
+        order += "aoie";
         for (const char ending : order)
             for (std::int32_t r = e.firstRoot; r != kNone;
                  r = roots_[static_cast<std::size_t>(r)].next)

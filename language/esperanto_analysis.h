@@ -52,7 +52,7 @@ class EsperantoAnalysis {
         std::int32_t suffix = kNone;    // ~ul~
         std::int32_t particle = kNone;  // kun, hieraux, cxiu
         std::int32_t firstRoot = kNone;
-        bool verbal = false;  // the root is listed as a verb
+        std::uint8_t classes = 0;  // the word classes the root is listed in (WordClass)
     };
 
   private:

@@ -16,9 +16,48 @@ constexpr std::string_view kParticipleSuffixes[] = {"ant", "int", "ont", "at", "
 constexpr std::string_view kWordClassEndings[] = {kNounEnding, kAdjectiveEnding, kAdverbEnding,
                                                   kInfinitiveEnding};
 
-constexpr std::string_view kVerbMakingSuffixes[] = {"ig", "igx"};
-constexpr std::string_view kSuffixesAfterVerbs[] = {"ebl", "end", "ind"};
-constexpr std::string_view kClassKeepingSuffixes[] = {"eg", "et", "acx", "ad", "um"};
+constexpr unsigned kAny = kAnyClass;
+constexpr unsigned kNounOrVerb = kNoun | kVerb;
+constexpr unsigned kNounOrAdjective = kNoun | kAdjective;
+constexpr SuffixClasses kSuffixClasses[] = {
+    {"acx", kAny, 0},
+    {"ad", kNounOrVerb, kNounOrVerb},
+    {"ajx", kAny, kNoun},
+    {"an", kNoun, kNoun},
+    {"ar", kNoun, kNoun},
+    {"cxj", kNoun, kNoun},
+    {"ebl", kVerb, kAdjective},
+    {"ec", kNounOrAdjective, kNoun},
+    {"eg", kAny, 0},
+    {"ej", kNounOrVerb, kNoun},
+    {"em", kAny, kAdjective},
+    {"end", kVerb, kAdjective},
+    {"er", kNoun, kNoun},
+    {"estr", kNoun, kNoun},
+    {"et", kAny, 0},
+    {"id", kNoun, kNoun},
+    {"ig", kAny, kVerb},
+    {"igx", kAny, kVerb},
+    {"il", kVerb, kNoun},
+    {"in", kNoun, kNoun},
+    {"ind", kVerb, kAdjective},
+    {"ing", kNoun, kNoun},
+    {"ism", kAny, kNoun},
+    {"ist", kNounOrVerb, kNoun},
+    {"nj", kNoun, kNoun},
+    {"obl", kAny, kNounOrAdjective},
+    {"on", kAny, kNoun},
+    {"op", kAny, kNounOrAdjective},
+    {"uj", kNoun, kNoun},
+    {"ul", kAdjective | kVerb, kNoun},
+    {"um", kAny, 0},
+    {"ant", kVerb, kNounOrAdjective},
+    {"int", kVerb, kNounOrAdjective},
+    {"ont", kVerb, kNounOrAdjective},
+    {"at", kVerb, kNounOrAdjective},
+    {"it", kVerb, kNounOrAdjective},
+    {"ot", kVerb, kNounOrAdjective},
+};
 constexpr std::string_view kLinkingVowels[] = {"o", "a", "e"};
 
 constexpr std::string_view kPrefixWords[] = {
@@ -46,16 +85,8 @@ bool OneOf(const std::string_view (&table)[N], std::string_view word) {
 
 }  // namespace
 
-std::span<const std::string_view> VerbMakingSuffixes() {
-    return kVerbMakingSuffixes;
-}
-
-std::span<const std::string_view> SuffixesAfterVerbs() {
-    return kSuffixesAfterVerbs;
-}
-
-std::span<const std::string_view> ClassKeepingSuffixes() {
-    return kClassKeepingSuffixes;
+std::span<const SuffixClasses> SuffixWordClasses() {
+    return kSuffixClasses;
 }
 
 std::span<const std::string_view> LinkingVowels() {

@@ -40,12 +40,16 @@ std::span<const std::string_view> ParticipleSuffixes();
 // The word-class endings o a e i.
 std::span<const std::string_view> WordClassEndings();
 
-// How words are built. Suffixes that make a verb of what stands before them (-ig-, -iĝ-),
-// and those that want a verb before them (besides the participles): -ebl-, -end-, -ind-.
-std::span<const std::string_view> VerbMakingSuffixes();
-std::span<const std::string_view> SuffixesAfterVerbs();
-// Suffixes that keep the word class of what stands before them: -eg-, -et-, -aĉ-, -ad-, -um-.
-std::span<const std::string_view> ClassKeepingSuffixes();
+// How words are built: the word classes a suffix goes after, and the class it makes
+// (none: it keeps the class before it, as -eg- and -et- do). The participles go after verbs
+// and make adjectives; -ul- goes after adjectives and verbs, -in- after nouns.
+enum WordClass : unsigned { kNoun = 1, kAdjective = 2, kVerb = 4, kAnyClass = 7 };
+struct SuffixClasses {
+    std::string_view suffix;
+    unsigned after;
+    unsigned makes;  // 0: the class before it
+};
+std::span<const SuffixClasses> SuffixWordClasses();
 // The vowels that may join two roots: dom-o-posedanto, unu-a-ranga.
 std::span<const std::string_view> LinkingVowels();
 // The words that stand as prefixes before a root: prepositions, ne, sin, mem, for, the
