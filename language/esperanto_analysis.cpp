@@ -282,6 +282,24 @@ EsperantoAnalysis::Element& EsperantoAnalysis::ElementFor(std::string_view key) 
     return elements_[static_cast<std::size_t>(found->second)];
 }
 
+bool EsperantoAnalysis::BuiltOn(const Element& word, const Element& root) const {
+    for (std::int32_t w = word.firstRoot; w != kNone; w = roots_[static_cast<std::size_t>(w)].next)
+        for (std::int32_t r = root.firstRoot; r != kNone;
+             r = roots_[static_cast<std::size_t>(r)].next)
+            if (IsBuiltOn(Translation(w), Translation(r))) return true;
+    return false;
+}
+
+bool EsperantoAnalysis::Cognate(const Element& word, std::string_view stem) const {
+    for (std::int32_t w = word.firstRoot; w != kNone; w = roots_[static_cast<std::size_t>(w)].next)
+        if (IsCognate(stem, Translation(w))) return true;
+    return false;
+}
+
+std::string_view EsperantoAnalysis::Translation(std::int32_t root) const {
+    return TranslationText(list_.EntryUnchecked(roots_[static_cast<std::size_t>(root)].index));
+}
+
 const EsperantoAnalysis::Element* EsperantoAnalysis::Find(std::string_view key) const {
     const auto found = index_.find(key);
     return found == index_.end() ? nullptr : &elements_[static_cast<std::size_t>(found->second)];
@@ -380,48 +398,32 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                 bool shorter = false;
                 bool related = false;
                 bool otherClass = false;
-                const std::string_view own =
-                    TranslationText(list_.EntryUnchecked(roots_[e.firstRoot].index));
                 for (const Candidate& d : here) {
                     if (d.length >= c.length || (d.kind != Kind::Root && d.kind != Kind::Prefix &&
                                                  d.kind != Kind::Particle))
                         continue;
                     shorter = true;
+                    const std::string_view restText = c.text.substr(d.length);
+                    const Element* rest = Find(restText);
                     if (d.kind == Kind::Particle) {
                         // de-pend-a only where dependa is built on pendi: el-ir-i, as
                         // hinausgehen is on gehen.
-                        const Element* rest = Find(c.text.substr(d.length));
-                        bool builtOn = false;
-                        for (std::int32_t r = rest ? rest->firstRoot : kNone;
-                             r != kNone && !builtOn; r = roots_[static_cast<std::size_t>(r)].next)
-                            builtOn =
-                                IsBuiltOn(own, TranslationText(list_.EntryUnchecked(
-                                                   roots_[static_cast<std::size_t>(r)].index)));
-                        if (rest && rest->firstRoot != kNone && !builtOn)
+                        if (rest && rest->firstRoot != kNone && !BuiltOn(e, *rest))
                             wordsOut.push_back(d.length);
                     }
                     if (d.kind != Kind::Root) continue;
                     const Element& de = elements_[static_cast<std::size_t>(d.element)];
                     // kalkuli is no kalk-ul-i: -ul- makes a noun, kalkuli is a verb.
-                    const Element* rest = Find(c.text.substr(d.length));
                     if (rest && rest->suffix != kNone &&
-                        (e.classes & Makes(ClassesOfSuffix(c.text.substr(d.length)), de.classes)) ==
-                            0)
+                        (e.classes & Makes(ClassesOfSuffix(restText), de.classes)) == 0)
                         otherClass = true;
-                    bool builtOn = false;
-                    for (std::int32_t r = de.firstRoot; r != kNone && !builtOn;
-                         r = roots_[static_cast<std::size_t>(r)].next)
-                        builtOn = IsBuiltOn(own, TranslationText(list_.EntryUnchecked(
-                                                     roots_[static_cast<std::size_t>(r)].index)));
+                    const bool builtOn = BuiltOn(e, de);
                     related = related || builtOn;
                     // A root of two letters cuts a longer one only where the longer is built
                     // on it: uz-ant-o (Benutzer, benutzen), but erar-o, not er-ar-o.
                     if (d.length <= 2 && !builtOn) shortRootsOut.push_back(d.length);
                 }
-                // A listed compound or derivation whose German word is built on its first
-                // root's is read through that root where the grammar allows (vapor-ŝip-o:
-                // Dampfer on Dampf; hund-et-o: Hündchen on Hund): it weighs as two roots.
-                if (otherClass || (shorter && !related && IsCognate(c.text, own)))
+                if (otherClass || (shorter && !related && Cognate(e, c.text)))
                     shortest = c.length;
                 else if (related)
                     c.rootCost = 2;

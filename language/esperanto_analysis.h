@@ -65,6 +65,11 @@ class EsperantoAnalysis {
     using Index = std::unordered_map<std::string, std::int32_t, KeyHash, std::equal_to<>>;
     Element& ElementFor(std::string_view key);
     const Element* Find(std::string_view key) const;
+    // Whether a German word of one listed root is built on one of another's (Dampfer on
+    // Dampf), and whether one is the stem's own international word (Kollege for koleg).
+    bool BuiltOn(const Element& word, const Element& root) const;
+    bool Cognate(const Element& word, std::string_view stem) const;
+    std::string_view Translation(std::int32_t root) const;
 
     const WordList& list_;
     Index index_;  // key -> elements_
