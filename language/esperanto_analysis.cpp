@@ -306,6 +306,10 @@ const EsperantoAnalysis::Element* EsperantoAnalysis::Find(std::string_view key) 
 }
 
 EsperantoAnalysis::EsperantoAnalysis(const WordList& espa) : list_(espa) {
+    const auto count = static_cast<std::size_t>(espa.Count());
+    index_.reserve(count);
+    elements_.reserve(count);
+    roots_.reserve(count);
     const std::string_view mark = kAffixMark;
     for (std::int32_t i = 0; i < espa.Count(); ++i) {
         const std::string_view headword = Headword(espa.EntryUnchecked(i));
