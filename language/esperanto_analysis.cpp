@@ -2,7 +2,6 @@
 #include "esperanto_analysis.h"
 
 #include <algorithm>
-#include <array>
 
 #include "entry_line.h"
 #include "esperanto_grammar.h"
@@ -266,7 +265,7 @@ struct Score {
 struct Choice {
     std::uint8_t status = 0;  // 0 not yet known, 1 no reading, 2 a reading
     Score score;
-    std::uint8_t candidate = 0;
+    std::uint16_t candidate = 0;  // in the candidates at its position
     State next;
 };
 
@@ -566,7 +565,7 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
             if (mine.status != 2 || total < mine.score) {
                 mine.status = 2;
                 mine.score = total;
-                mine.candidate = static_cast<std::uint8_t>(i);
+                mine.candidate = static_cast<std::uint16_t>(i);
                 mine.next = next;
             }
         }
