@@ -214,6 +214,7 @@ struct Candidate {
     std::int32_t element;  // elements_ for prefixes, particles, roots and suffixes
     std::string_view text;
     std::uint8_t rootCost = 1;
+    bool fallback = false;  // tried only where the others give no reading
 };
 
 // Where the reading of a word stands after a part.
@@ -416,11 +417,14 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                     }
                     if (d.kind != Kind::Root) continue;
                     const Element& de = elements_[static_cast<std::size_t>(d.element)];
-                    // kalkuli is no kalk-ul-i: -ul- makes a noun, kalkuli is a verb.
-                    if (rest && rest->suffix != kNone &&
-                        (e.classes & Makes(ClassesOfSuffix(restText), de.classes)) == 0)
-                        otherClass = true;
                     const bool builtOn = BuiltOn(e, de);
+                    // kalkuli is no kalk-ul-i: -ul- makes a noun, kalkuli is a verb; rapido
+                    // is no rap-id-o: -id- builds few words, and none on Rübe.
+                    if (const SuffixClasses* suffix =
+                            rest && rest->suffix != kNone ? ClassesOfSuffix(restText) : nullptr;
+                        suffix && ((e.classes & Makes(suffix, de.classes)) == 0 ||
+                                   (!suffix->productive && !builtOn)))
+                        otherClass = true;
                     related = related || builtOn;
                     // A root of two letters cuts a longer one only where the longer is built
                     // on it: uz-ant-o (Benutzer, benutzen), but erar-o, not er-ar-o.
@@ -432,16 +436,16 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                     c.rootCost = 2;
             }
         }
-        std::erase_if(here, [&wordsOut, &shortRootsOut](const Candidate& c) {
+        // What is kept out is tried only where nothing else reads the word (vide: video
+        // keeps vid out, but no reading goes on from vide).
+        for (Candidate& c : here) {
             const auto& out = c.kind == Kind::Particle ? wordsOut : shortRootsOut;
-            return (c.kind == Kind::Particle || c.kind == Kind::Root) &&
-                   std::find(out.begin(), out.end(), c.length) != out.end();
-        });
-        if (shortest > 0)
-            std::erase_if(here, [shortest](const Candidate& c) {
-                return c.length < shortest &&
-                       (c.kind == Kind::Root || c.kind == Kind::Prefix || c.kind == Kind::Particle);
-            });
+            const bool word =
+                c.kind == Kind::Root || c.kind == Kind::Prefix || c.kind == Kind::Particle;
+            c.fallback = (word && c.length < shortest) ||
+                         ((c.kind == Kind::Particle || c.kind == Kind::Root) &&
+                          std::find(out.begin(), out.end(), c.length) != out.end());
+        }
     }
 
     // The best reading of the rest of the word from each position and state.
@@ -553,20 +557,24 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
             }
             return choice;
         }
-        for (std::size_t i = 0; i < candidates[p].size(); ++i) {
-            const Candidate& c = candidates[p][i];
-            State next;
-            Score cost;
-            if (!step(s, c, next, cost)) continue;
-            const Choice& rest = self(self, p + c.length, next);
-            if (rest.status != 2) continue;
-            const Score total = cost + rest.score;
-            Choice& mine = at(p, s);  // the map's elements never move
-            if (mine.status != 2 || total < mine.score) {
-                mine.status = 2;
-                mine.score = total;
-                mine.candidate = static_cast<std::uint16_t>(i);
-                mine.next = next;
+        // The readings kept out come second, only where the others give none.
+        for (int pass = 0; pass < 2 && at(p, s).status != 2; ++pass) {
+            for (std::size_t i = 0; i < candidates[p].size(); ++i) {
+                const Candidate& c = candidates[p][i];
+                if (c.fallback != (pass == 1)) continue;
+                State next;
+                Score cost;
+                if (!step(s, c, next, cost)) continue;
+                const Choice& rest = self(self, p + c.length, next);
+                if (rest.status != 2) continue;
+                const Score total = cost + rest.score;
+                Choice& mine = at(p, s);  // the map's elements never move
+                if (mine.status != 2 || total < mine.score) {
+                    mine.status = 2;
+                    mine.score = total;
+                    mine.candidate = static_cast<std::uint16_t>(i);
+                    mine.next = next;
+                }
             }
         }
         return at(p, s);

@@ -48,6 +48,9 @@ struct SuffixClasses {
     std::string_view suffix;
     unsigned after;
     unsigned makes;  // 0: the class before it
+    // Used freely to build words; the others (-id-, -er-, -um-, -on-, ...) build few, so a
+    // word that merely ends in their letters is rather a root of its own (rapido, salono).
+    bool productive = true;
 };
 std::span<const SuffixClasses> SuffixWordClasses();
 // The vowels that may join two roots: dom-o-posedanto, unu-a-ranga.
