@@ -153,6 +153,18 @@ bool IsCognate(std::string_view stem, std::string_view translation) {
     return false;
 }
 
+// Whether the translation is the very international word, letter for letter: formato and
+// Format, soldato and Soldat; then even Form and Sold are no sign of a cut.
+bool IsSameWord(std::string_view stem, std::string_view translation) {
+    const std::string s = Skeleton(stem);
+    if (s.size() < 4) return false;
+    for (const std::string_view word : WordsOf(translation, kWordsCompared)) {
+        const std::string w = Skeleton(word);
+        if (w == s || w == s + "e") return true;
+    }
+    return false;
+}
+
 // Whether a translation of a word is built on a translation of its root: Hündchen on
 // Hund, Dampfer on Dampf, Krankenhaus on krank, hinausgehen on gehen.
 bool IsBuiltOn(std::string_view word, std::string_view root) {
@@ -290,9 +302,9 @@ bool EsperantoAnalysis::BuiltOn(const Element& word, const Element& root) const 
     return false;
 }
 
-bool EsperantoAnalysis::Cognate(const Element& word, std::string_view stem) const {
+bool EsperantoAnalysis::Cognate(const Element& word, std::string_view stem, bool same) const {
     for (std::int32_t w = word.firstRoot; w != kNone; w = roots_[static_cast<std::size_t>(w)].next)
-        if (IsCognate(stem, Translation(w))) return true;
+        if (same ? IsSameWord(stem, Translation(w)) : IsCognate(stem, Translation(w))) return true;
     return false;
 }
 
@@ -418,11 +430,12 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                     if (d.kind != Kind::Root) continue;
                     const Element& de = elements_[static_cast<std::size_t>(d.element)];
                     const bool builtOn = BuiltOn(e, de);
-                    // kalkuli is no kalk-ul-i: -ul- makes a noun, kalkuli is a verb; rapido
-                    // is no rap-id-o: -id- builds few words, and none on Rübe.
+                    // kalkuli and postuli are no kalk-ul-i, post-ul-i: -ul- makes nouns, not
+                    // verbs; rapido is no rap-id-o: -id- builds few words, and none on Rübe.
                     if (const SuffixClasses* suffix =
                             rest && rest->suffix != kNone ? ClassesOfSuffix(restText) : nullptr;
                         suffix && ((e.classes & Makes(suffix, de.classes)) == 0 ||
+                                   ((e.classes & kVerb) && !(Makes(suffix, de.classes) & kVerb)) ||
                                    (!suffix->productive && !builtOn)))
                         otherClass = true;
                     related = related || builtOn;
@@ -430,7 +443,8 @@ std::optional<WordAnalysis> EsperantoAnalysis::Of(std::string_view word) const {
                     // on it: uz-ant-o (Benutzer, benutzen), but erar-o, not er-ar-o.
                     if (d.length <= 2 && !builtOn) shortRootsOut.push_back(d.length);
                 }
-                if (otherClass || (shorter && !related && Cognate(e, c.text)))
+                if (otherClass || (shorter && Cognate(e, c.text, true)) ||
+                    (shorter && !related && Cognate(e, c.text, false)))
                     shortest = c.length;
                 else if (related)
                     c.rootCost = 2;

@@ -68,7 +68,8 @@ class EsperantoAnalysis {
     // Whether a German word of one listed root is built on one of another's (Dampfer on
     // Dampf), and whether one is the stem's own international word (Kollege for koleg).
     bool BuiltOn(const Element& word, const Element& root) const;
-    bool Cognate(const Element& word, std::string_view stem) const;
+    // same: the very word (Format for format), else a near one (Kollege for koleg).
+    bool Cognate(const Element& word, std::string_view stem, bool same) const;
     std::string_view Translation(std::int32_t root) const;
 
     const WordList& list_;

@@ -50,7 +50,7 @@ constexpr SuffixClasses kSuffixClasses[] = {
     {"op", kAny, kNounOrAdjective, false},
     {"uj", kNoun, kNoun},
     {"ul", kAdjective | kVerb, kNoun},
-    {"um", kAny, 0, false},
+    {"um", kAny, kAny, false},
     {"ant", kVerb, kNounOrAdjective},
     {"int", kVerb, kNounOrAdjective},
     {"ont", kVerb, kNounOrAdjective},

@@ -29,6 +29,8 @@ const std::vector<std::string> kList = {
     "du ;zwei",
     "el ;aus",
     "fermi ;schließen",
+    "formato ;Format",
+    "formi ;formen",
     "hieraux ;gestern",
     "hundo ;Hund",
     "insekto ;Insekt",
@@ -52,6 +54,9 @@ const std::vector<std::string> kList = {
     "neniu ;niemand",
     "Parizo ;Paris",
     "posedi ;besitzen",
+    "posta ;späterer",
+    "postuli ;fordern",
+    "postulo ;Forderung",
     "rapida ;schnell",
     "rapido ;Geschwindigkeit",
     "rapo ;Rübe",
@@ -161,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RootNotParticiple", "monaton", "monat·o·n", "monato ~o ~n", "monato"},
         Case{"SuffixNeverFirst", "insekto", "insekt·o", "insekto ~o", "insekto"},
         Case{"PlainRoot", "kato", "kat·o", "kato ~o", "kato"},
+        // -ul- makes no verb: postuli is a root (not post-ul-i), and so is the very
+        // international word, though its German word is built on another's (Format, Form).
+        Case{"VerbNoCutToANoun", "postulis", "postul·is", "postuli ~is", "postuli"},
+        Case{"TheVeryInternationalWord", "formatoj", "format·o·j", "formato ~o ~j", "formato"},
         // A suffix that builds few words is no cut of a listed root (rap-id-a).
         Case{"RareSuffixNotCut", "rapidajn", "rapid·a·j·n", "rapida ~a ~j ~n", "rapida"},
         // A root kept out by a longer one (vid by video) still reads where that one fails.
