@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -24,6 +25,7 @@
 
 #include "accessible_names.h"
 #include "active_look.h"
+#include "analysis_line.h"
 #include "commands.h"
 #include "direction_caption.h"
 #include "key_map.h"
@@ -313,7 +315,21 @@ void TFmainform::SearchWordReturn(QObject*) {
     SearchWord->setText(FromUtf8(outcome.text));
     WaitSearch->stop();
     ShowWords();
-    ShowEnterLine(FromUtf8(outcome.note));
+    // An analysis is shortened to the room the line has, its translations first.
+    ShowEnterLine(FromUtf8(outcome.analysis ? AnalysisLine(*outcome.analysis, EnterLineRoom())
+                                            : outcome.note));
+}
+
+std::size_t TFmainform::EnterLineRoom() const {
+    const QFontMetrics metrics(LabelAuskunft->font());
+    const QRect room =
+        LabelAuskunft->contentsRect().adjusted(LabelAuskunft->margin(), LabelAuskunft->margin(),
+                                               -LabelAuskunft->margin(), -LabelAuskunft->margin());
+    const int lines = std::max(1, room.height() / std::max(1, metrics.lineSpacing()));
+    const int perLine = room.width() / std::max(1, metrics.averageCharWidth());
+    // Wrapping at spaces leaves the end of each line partly empty.
+    constexpr int kWrapSlackPercent = 85;
+    return static_cast<std::size_t>(std::max(1, lines * perLine * kWrapSlackPercent / 100));
 }
 
 void TFmainform::ShowEnterLine(const QString& line) {

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +118,8 @@ class TFmainform : public QWidget {
     void Paste();
     bool PreviewKey(QObject* watched, QEvent* event);
     void ShowEnterLine(const QString& line);
+    // How many characters the Enter line holds, wrapped over the lines of its label.
+    std::size_t EnterLineRoom() const;
 
     // The German stemmer's files are read on the first Enter, not at start-up.
     Lookup lookup_;

@@ -245,6 +245,17 @@ class AgreementTest(unittest.TestCase):
                                 f"{message!r} not in {found}")
 
 
+class AffixTest(unittest.TestCase):
+    def test_every_official_affix_and_ending_is_an_entry_and_no_other(self):
+        complete = [(affix, ["x"]) for affix in check.OFFICIAL_AFFIXES] + [("domo", ["Haus"])]
+        self.assertEqual(faults_of(check.check_affixes, complete), {})
+        # The suffix -ajx- written without its x, and mis~ left out.
+        typo = [(a if a != "~ajx~" else "~aj~", m) for a, m in complete if a != "mis~"]
+        self.assertEqual(faults_of(check.check_affixes, typo),
+                         {"official affixes and endings missing": ["mis~", "~ajx~"],
+                          "affix entries that are no official affix": ["~aj~"]})
+
+
 class OrderTest(unittest.TestCase):
     def setUp(self):
         try:

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lookup.h"
 
+#include "analysis_line.h"
 #include "commands.h"
 #include "dictionary_order.h"
 #include "entry_line.h"
+#include "german_compounds.h"
 #include "german_spelling.h"
 #include "search.h"
 
@@ -86,7 +88,8 @@ EnterOutcome Lookup::EnterSearch(std::string_view typed) {
         const bool inEspa = IsHeadword(dictionary_.ListEspa(), out.text);
         const bool inDeut = IsHeadword(dictionary_.ListDeut(), out.text);
         // Each step runs only for a text the steps before it left without an entry.
-        if (!BaseFormStep(out, inEspa, inDeut) && !CorrectionStep(out)) NoEntryStep(out);
+        if (!BaseFormStep(out, inEspa, inDeut) && !AnalysisStep(out) && !CorrectionStep(out))
+            NoEntryStep(out);
     }
     dictionary_.Land(out.searchedEspa, out.searchedDeut);
     return out;
@@ -108,6 +111,55 @@ bool Lookup::BaseFormStep(EnterOutcome& out, bool inEspa, bool inDeut) {
     if (esperanto) AddToNote(out.note, text, *esperanto);
     if (german) AddToNote(out.note, text, *german);
     return inEspa || inDeut || esperanto || german;
+}
+
+const EsperantoAnalysis& Lookup::EsperantoParts() {
+    // The index of roots and affixes is built from the list as it stands, and again after
+    // a load.
+    if (!esperantoParts_ || partsGeneration_ != dictionary_.Generation()) {
+        esperantoParts_ = std::make_unique<EsperantoAnalysis>(dictionary_.ListEspa());
+        partsGeneration_ = dictionary_.Generation();
+    }
+    return *esperantoParts_;
+}
+
+Lookup::Analyses Lookup::AnalysesOf(std::string_view text) {
+    Analyses found;
+    if (text.empty()) return found;
+    found.esperanto = EsperantoParts().Of(text);
+    const WordList& deut = dictionary_.ListDeut();
+    if (!deut.Empty()) {
+        // A compound's last member is reduced to its base form by the German base forms.
+        const GermanCompounds compounds(
+            deut, [this, &deut](std::string_view word) -> std::optional<std::string> {
+                std::optional<BaseForm> form = Forms().German(deut, word);
+                if (!form) return std::nullopt;
+                return std::move(form->headword);
+            });
+        found.german = compounds.Of(text);
+    }
+    return found;
+}
+
+std::optional<WordAnalysis> Lookup::Analyses::Shown(std::string_view text) const {
+    if (german && (!esperanto || german::HasGermanLetter(text) || german::StartsWithCapital(text)))
+        return german;
+    return esperanto;
+}
+
+std::optional<WordAnalysis> Lookup::Analyse(std::string_view text) {
+    return AnalysesOf(text).Shown(text);
+}
+
+bool Lookup::AnalysisStep(EnterOutcome& out) {
+    Analyses found = AnalysesOf(out.text);
+    out.analysis = found.Shown(out.text);
+    if (!out.analysis) return false;
+    // Each list lands on the longest listed word of the analysis in its own language.
+    if (found.esperanto) out.searchedEspa = found.esperanto->landing;
+    if (found.german) out.searchedDeut = found.german->landing;
+    out.note = AnalysisLine(*out.analysis);
+    return true;
 }
 
 bool Lookup::CorrectionStep(EnterOutcome& out) {

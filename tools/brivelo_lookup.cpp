@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brivelo-lookup: the window's search and result window on the command line.
 //
-//   brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]
+//   brivelo-lookup [--resources DIR] [--json] [--base] [--analyse] [TEXT]
 //
 // Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
 // program), sorts both, and prints both directions for TEXT, or for every line of
 // standard input. With --base each text is looked up as the window's Enter does: each
 // list by the text's reading in its own language, or by the word meant where the text was
 // typed in another notation or misspelt, and a line that says what was done.
+// With --analyse each text is also explained by its parts, whether a list holds it or not.
 
 #include <clocale>
 #include <cstdio>
@@ -18,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_line.h"
+#include "commands.h"
 #include "dictionary.h"
 #include "dictionary_files.h"
 #include "direction_caption.h"
@@ -26,14 +29,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]\n"
+    "usage: brivelo-lookup [--resources DIR] [--json] [--base] [--analyse] [TEXT]\n"
     "Looks TEXT (or every line of standard input) up in both directions;\n"
-    "with --base by its base form, as Enter in the window does.\n";
+    "with --base by its base form, as Enter in the window does;\n"
+    "with --analyse explains it by its parts.\n";
 
 struct Options {
     std::string resources;
     bool json = false;
     bool base = false;
+    bool analyse = false;
     std::optional<std::string> text;
 };
 
@@ -48,6 +53,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.json = true;
         } else if (!endOfOptions && arg == "--base") {
             options.base = true;
+        } else if (!endOfOptions && arg == "--analyse") {
+            options.analyse = true;
         } else if (!endOfOptions && arg == "--resources") {
             if (++i >= argc) return std::nullopt;
             options.resources = argv[i];
@@ -87,8 +94,26 @@ nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
     return result;
 }
 
+// null, or the language and the parts with the entries that explain them.
+nlohmann::ordered_json AnalysisJson(const std::optional<brivelo::WordAnalysis>& analysis) {
+    if (!analysis) return nullptr;
+    nlohmann::ordered_json parts = nlohmann::ordered_json::array();
+    for (const brivelo::AnalysisPart& part : analysis->parts) {
+        nlohmann::ordered_json p;
+        p["form"] = part.form;
+        p["headword"] = part.headword ? nlohmann::ordered_json(*part.headword) : nullptr;
+        p["translation"] = part.translation;
+        parts.push_back(std::move(p));
+    }
+    nlohmann::ordered_json out;
+    out["language"] = analysis->list == brivelo::Direction::EspaDeut ? "eo" : "de";
+    out["parts"] = std::move(parts);
+    return out;
+}
+
 void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
-               const brivelo::EnterOutcome* enter) {
+               const brivelo::EnterOutcome* enter,
+               const std::optional<brivelo::WordAnalysis>* analysis) {
     nlohmann::ordered_json line;
     line["text"] = text;
     if (enter) {
@@ -101,6 +126,7 @@ void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
                                       enter ? &enter->searchedEspa : nullptr);
     line["deutsch"] = DirectionJson(dictionary, brivelo::Direction::DeutEspa,
                                     enter ? &enter->searchedDeut : nullptr);
+    if (analysis) line["analysis"] = AnalysisJson(*analysis);
     // Bytes that are not UTF-8 come out as U+FFFD.
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
@@ -115,11 +141,14 @@ void PrintDirection(const brivelo::Dictionary& dictionary, brivelo::Direction di
     std::cout << "  = " << view.translation << '\n';
 }
 
-void PrintPlain(const brivelo::Dictionary& dictionary, const brivelo::EnterOutcome* enter) {
+void PrintPlain(const brivelo::Dictionary& dictionary, const brivelo::EnterOutcome* enter,
+                const std::optional<brivelo::WordAnalysis>* analysis) {
     if (enter) {
         std::cout << "Gesucht / Serĉita: " << enter->text << '\n';
         if (!enter->note.empty()) std::cout << enter->note << '\n';
     }
+    if (analysis && *analysis)
+        std::cout << "Teile / Partoj: " << brivelo::AnalysisLine(**analysis) << '\n';
     PrintDirection(dictionary, brivelo::Direction::EspaDeut);
     PrintDirection(dictionary, brivelo::Direction::DeutEspa);
 }
@@ -157,10 +186,14 @@ int main(int argc, char** argv) {
         else
             lookup.PauseSearch(text);
         const brivelo::EnterOutcome* outcome = enter ? &*enter : nullptr;
+        // The word as Enter takes it, cleaned of what surrounds it.
+        std::optional<brivelo::WordAnalysis> analysis;
+        if (options->analyse) analysis = lookup.Analyse(brivelo::HandedOverSearchText(text));
+        const std::optional<brivelo::WordAnalysis>* parts = options->analyse ? &analysis : nullptr;
         if (options->json) {
-            PrintJson(dictionary, text, outcome);
+            PrintJson(dictionary, text, outcome, parts);
         } else {
-            PrintPlain(dictionary, outcome);
+            PrintPlain(dictionary, outcome, parts);
         }
         // One answer per line as soon as it is known, so another program can converse.
         std::cout.flush();

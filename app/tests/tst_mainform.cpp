@@ -627,6 +627,11 @@ class TestMainForm : public QObject {
         QTest::newRow("a slip of a letter") << "hundp" << enter << "hundo "
                                             << ""
                                             << "hundp → hundo?" << false;
+        // Endings need no entries: the grammar knows them.
+        QTest::newRow("a word of parts: its analysis")
+            << "birdodomojn" << enter << "birdo "
+            << ""
+            << "bird·o·dom·o·j·n = birdo Vogel + ~o + domo Haus + ~o + ~j + ~n" << false;
         QTest::newRow("no entry: the nearest, and the line says so")
             << "zzz" << enter << "tablo "
             << "Wasser "
@@ -666,6 +671,23 @@ class TestMainForm : public QObject {
         QTest::keyClick(ui_.SearchWord, Qt::Key_A);
         QCOMPARE(form_->EnterLine(), QString());
         QVERIFY(!ui_.MemoAnleitung->isHidden());
+    }
+
+    // A long analysis in a narrow line: the translations give way, the parts never.
+    void longAnalysisLineIsShortenedNeverItsParts() {
+        const QString full =
+            QStringLiteral("bird·o·dom·o·j·n = birdo Vogel + ~o + domo Haus + ~o + ~j + ~n");
+        const QFontMetrics metrics = ui_.LabelAuskunft->fontMetrics();
+        ui_.LabelAuskunft->resize(metrics.averageCharWidth() * 40,
+                                  metrics.lineSpacing() + 2 * ui_.LabelAuskunft->margin());
+        Type(ui_.SearchWord, QStringLiteral("birdodomojn"));
+        QTest::keyClick(ui_.SearchWord, Qt::Key_Return);
+        const QString line = form_->EnterLine();
+        QVERIFY2(line.size() < full.size(), qPrintable(line));
+        QVERIFY2(line.startsWith(QStringLiteral("bird·o·dom·o·j·n = birdo ")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral(" + domo ")), qPrintable(line));
+        // Screen readers hear what the line shows.
+        QCOMPARE(ui_.LabelAuskunft->accessibleName(), line);
     }
 
     // Text from another program: the hidden window comes up and looks it up as on Enter.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "analysis_line.h"
 #include "entry_line.h"
 #include "test_support.h"
 
@@ -41,10 +42,18 @@ constexpr const char* kEsperanto =
     "okulo ;Auge\n"
     "pomo ;Apfel\n"
     "rapida ;schnell\n"
+    "sana ;gesund\n"
     "sxangxi ;ändern\n"
     "tage ;tagsüber\n"
     "tago ;Tag\n"
-    "vidi ;sehen\n";
+    "vidi ;sehen\n"
+    "ek~ ;Beginn, plötzlich\n"
+    "mal~ ;Gegenteil, un-\n"
+    "~ej~ ;Ort für\n"
+    "~estr~ ;Leiter, Chef\n"
+    "~ul~ ;Person mit der Eigenschaft\n"
+    "~o ;Substantiv\n"
+    "~as ;Präsens\n";
 
 constexpr const char* kDeutsch =
     "alt ;maljuna\n"
@@ -140,6 +149,8 @@ TEST_P(EnterSearch, ResolvesEachListInItsOwnLanguage) {
     EXPECT_EQ(out.searchedEspa, c.espa);
     EXPECT_EQ(out.searchedDeut, c.deut);
     EXPECT_EQ(out.note, c.note);
+    // An analysis is there exactly where the line is one.
+    EXPECT_EQ(out.analysis.has_value(), out.note.find(kPartSeparator) != std::string::npos);
     // A resolved list lands on that very headword, not on one equal but for case.
     const Dictionary& words = lookup_.Words();
     if (out.searchedDeut != out.text) {
@@ -271,10 +282,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoEntryNearestNeighbour", "hundoabc", "hundoabc", "hundoabc",
              "hundoabc: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
         Case{"Empty", "", "", "", ""}, Case{"Spaces", "   ", "", "", ""},
+        // A word no list holds, explained by its parts: the Esperanto list lands on the
+        // longest listed word among them.
+        Case{"AnalysisLandsOnTheRoot", "ekkuras", "kuri", "ekkuras",
+             "ek·kur·as = ek~ Beginn + kuri laufen + ~as Präsens"},
+        Case{"AnalysisLandsOnTheListedDerivation", "Malsanulejestro", "malsanulejo",
+             "Malsanulejestro",
+             "Mal·san·ul·ej·estr·o = mal~ Gegenteil + sana gesund + ~ul~ Person mit der "
+             "Eigenschaft + ~ej~ Ort für + ~estr~ Leiter + ~o Substantiv"},
+        // A base form comes before an analysis.
+        Case{"BaseFormBeforeAnalysis", "malsanulejon", "malsanulejo", "malsanulejon",
+             Note("malsanulejon", "malsanulejo", "Akkusativ / akuzativo")},
         // A compound's last member is another word: the text is searched as it stands.
-        Case{"CompoundIsNotItsLastMember", "Haustürschlüssel", "Haustürschlüssel",
-             "Haustürschlüssel",
-             "Haustürschlüssel: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
+        // Not the base form Tür: the compound explained by its members, the rows on the last.
+        Case{"CompoundIsExplainedByItsMembers", "Haustürschlüssel", "Haustürschlüssel", "Schlüssel",
+             "Haus·tür·schlüssel = Haus domo + Tür pordo + Schlüssel sxlosilo"},
         Case{"CompoundIsNotItsMiddle", "Fahrradschloss", "Fahrradschloss", "Fahrradschloss",
              "Fahrradschloss: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
         Case{"CompoundPlural", "Kindergartenplatz", "Kindergartenplatz", "Kindergartenplatz",

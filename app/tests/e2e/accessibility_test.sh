@@ -73,4 +73,13 @@ expect_grid "$espa_deut" 'kato '
 expect_grid "$deut_espa" 'Katze '
 xdotool key Down
 expect_grid "$espa_deut" 'sxati '
+
+echo "== Enter on a word of parts: the line that explains it is heard"
+xdotool key Escape
+xdotool type --delay 40 'birdodomojn'
+xdotool key Return
+line="label${tab}bird·o·dom·o·j·n = birdo Vogel + ~o + domo Haus + ~o + ~j + ~n${tab}"
+wait_for 15 tree_has "$line" || fail "not in the accessibility tree: '$line'
+$(tree)"
+expect_grid "$espa_deut" 'birdo '
 echo "PASS"

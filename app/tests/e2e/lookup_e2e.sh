@@ -18,10 +18,11 @@ mkdir -p "$work/bin" "$work/Resources"
 cp "$program" "$work/bin/brivelo"
 printf '%s\n' 'hundo ;Hund' 'hungara ;ungarisch' 'kato ;Katze' 'kuri ;laufen, rennen' \
     'kuristo ;Läufer' 'sxati ;mögen, gern haben' 'tablo ;Tisch' 'iri ;gehen' \
-    'cxambro ;Zimmer' 'ci ;du' >"$work/Resources/esperanto.txt"
+    'cxambro ;Zimmer' 'ci ;du' 'kuragxa ;mutig, tapfer' '~ul~ ;Person mit der Eigenschaft' \
+    '~o ;Substantiv' '~j ;Plural' '~n ;Akkusativ' >"$work/Resources/esperanto.txt"
 printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' 'Hund ;hundo' \
     'Katze ;kato' 'kauen ;macxi' 'laufen ;kuri' 'Iris ;iriso' 'München ;Munkeno' \
-    'Mühe ;peno' >"$work/Resources/deutsch.txt"
+    'Mühe ;peno' 'Mantel ;mantelo' 'Tasche ;posxo' >"$work/Resources/deutsch.txt"
 
 # The session's environment (locale, a private runtime directory) comes with it.
 start_x_session 171 270 "$work"
@@ -79,6 +80,23 @@ printf 'kuris' | xclip -selection clipboard -i
 hand_over --selection
 expect_entry F1 'kuri = laufen, rennen'
 
+echo "== typed kuraĝulojn + Enter: the word explained by its parts, the rows on its root"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 'kuraĝulojn'
+xdotool key --clearmodifiers Return
+expect_entry F1 'kuragxa = mutig, tapfer'
+screenshot enter-kuragxulojn
+xdotool key --clearmodifiers ctrl+c
+sleep 0.2
+[ "$(clipboard)" = kuraĝulojn ] || fail "after Enter the field holds '$(clipboard)'"
+
+echo "== typed kuristo + Enter: a listed word, no analysis"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 kuristo
+xdotool key --clearmodifiers Return
+expect_entry F1 'kuristo = Läufer'
+screenshot enter-kuristo
+
 if $german; then
     echo "== --search=Häuser, the window hidden again first"
     hide_by_tray
@@ -101,6 +119,16 @@ if $german; then
     xdotool key --clearmodifiers ctrl+z ctrl+c
     sleep 0.2
     [ "$(clipboard)" = Katzen ] || fail "after Enter and Control+Z the field holds '$(clipboard)'"
+
+    echo "== typed Manteltaschen + Enter: a compound explained by its members, the rows on the last"
+    xdotool key --clearmodifiers Escape
+    xdotool type --delay 30 Manteltaschen
+    xdotool key --clearmodifiers Return
+    expect_entry F2 'Tasche = posxo'
+    screenshot enter-manteltaschen
+    xdotool key --clearmodifiers ctrl+c
+    sleep 0.2
+    [ "$(clipboard)" = Manteltaschen ] || fail "after Enter the field holds '$(clipboard)'"
 
     echo "== typed iris + Enter: Esperanto on iri, German on Iris"
     xdotool key --clearmodifiers Escape
