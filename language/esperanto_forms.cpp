@@ -88,10 +88,12 @@ void AddParticipleVerb(Collector& out, std::string_view word) {
         return;
     const std::string_view body = word.substr(0, word.size() - 1);
     for (const std::string_view suffix : ParticipleSuffixes()) {
-        // A root of at least two letters: "planto" is no participle of a verb "pli".
+        // A root of at least two letters with a vowel: "planto" is no participle of a verb
+        // "pli".
         if (body.size() < suffix.size() + 2 || !EndsWithFolded(body, suffix)) continue;
-        out.Add(Append(body.substr(0, body.size() - suffix.size()), kInfinitiveEnding), false,
-                kParticipleName);
+        const std::string_view root = body.substr(0, body.size() - suffix.size());
+        if (std::none_of(root.begin(), root.end(), [](char c) { return IsVowel(c); })) return;
+        out.Add(Append(root, kInfinitiveEnding), false, kParticipleName);
         return;
     }
 }
@@ -151,8 +153,10 @@ std::vector<EsperantoCandidate> EsperantoCandidates(std::string_view word) {
         }
     }
 
-    AddOtherClasses(out, base);
+    // A participle's verb before the root under another class: trovite is a form of trovi,
+    // not of the noun trovito.
     AddParticipleVerb(out, base);
+    AddOtherClasses(out, base);
     return out.Take();
 }
 

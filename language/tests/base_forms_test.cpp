@@ -41,6 +41,8 @@ const std::vector<std::string> kEsperanto = {
     "de ;von",
     "mi ;ich",
     "kie ;wo",
+    "trovi ;finden",
+    "trovito ;Findling",
 };
 const std::vector<std::string> kDeutsch = {
     "anfangen ;komenci",
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PassivePastPlural", "legitaj", "legi"},
         Case{"PassivePresentAccusative", "legatan", "legi"},
         Case{"PassiveFuture", "legota", "legi"},
-        Case{"NoParticipleOfAShortRoot", "plante", "planto"}, Case{"Pronoun", "lin", "li"},
+        Case{"NoParticipleOfAShortRoot", "plante", "planto"},
+        Case{"ParticipleBeforeAnotherClass", "trovite", "trovi"}, Case{"Pronoun", "lin", "li"},
         Case{"Correlative", "kiujn", "kiu"}, Case{"CorrelativeWithLetter", "ĉiujn", "ĉiu"},
         Case{"CorrelativeXNotation", "cxiujn", "cxiu"}, Case{"ElidedNoun", "hom'", "homo"},
         Case{"ElidedWithTypographicApostrophe", "hom’", "homo"}, Case{"ElidedArticle", "l'", "la"}),
