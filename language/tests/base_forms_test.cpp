@@ -81,6 +81,10 @@ const std::vector<std::string> kDeutsch = {
     "ungültig ;nevalida",
     "Glück ;felicxo",
     "Unglück ;malfelicxo",
+    "übersetzen ;traduki",
+    "wiederholen ;ripeti",
+    "wiedersehen ;revidi",
+    "umfahren ;cxirkauxveturi",
 };
 
 bool GermanFilesPresent() {
@@ -223,6 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownWord", "Quatschwort", "(none)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Weak verbs whose prefix is separable in one verb and inseparable in another: one prefix
+// table decides both, so a wrong merge of it fails here.
+INSTANTIATE_TEST_SUITE_P(PrefixedWeakVerbs, German,
+                         testing::Values(Case{"UeberInseparable", "übersetzt", "übersetzen"},
+                                         Case{"UeberSeparable", "übergesetzt", "übersetzen"},
+                                         Case{"WiederInseparable", "wiederholt", "wiederholen"},
+                                         Case{"WiederSeparable", "wiedergesehen", "wiedersehen"},
+                                         Case{"UmSeparable", "umgefahren", "umfahren"}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(BaseFormsTest, WithoutTheGermanFilesOnlyEsperantoHasBaseForms) {
     const BaseForms& forms = WithoutGerman();
     EXPECT_FALSE(forms.GermanAvailable());
@@ -273,6 +289,23 @@ INSTANTIATE_TEST_SUITE_P(
         VerbCase{"NotTheStemOfSein", "seit", ""}, VerbCase{"Empty", "", ""},
         VerbCase{"PrefixAlone", "ver", ""}),
     [](const testing::TestParamInfo<VerbCase>& info) { return std::string(info.param.name); });
+
+// Irregular verbs behind every kind of prefix the table knows: separable, inseparable, both.
+INSTANTIATE_TEST_SUITE_P(PrefixedForms, IrregularVerbs,
+                         testing::Values(VerbCase{"UnterInseparable", "unterhält", "unterhalten"},
+                                         VerbCase{"UnterSeparable", "untergegangen", "untergehen"},
+                                         VerbCase{"UeberInseparable", "übertrieb", "übertreiben"},
+                                         VerbCase{"UeberSeparable", "übergelaufen", "überlaufen"},
+                                         VerbCase{"Hinter", "hinterließ", "hinterlassen"},
+                                         VerbCase{"Wider", "widersprach", "widersprechen"},
+                                         VerbCase{"Heraus", "herausgekommen", "herauskommen"},
+                                         VerbCase{"Herein", "hereinkam", "hereinkommen"},
+                                         VerbCase{"Hinaus", "hinausgegangen", "hinausgehen"},
+                                         VerbCase{"Vorbei", "vorbeigegangen", "vorbeigehen"},
+                                         VerbCase{"Durch", "durchschnitten", "durchschneiden"}),
+                         [](const testing::TestParamInfo<VerbCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(IrregularVerbTable, HoldsAtLeastTheHundredAndFiftyMostUsed) {
     EXPECT_GE(IrregularVerbCount(), 150);
