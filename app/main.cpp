@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "error_report.h"
 #include "mainform.h"
 #include "single_instance.h"
@@ -32,8 +33,11 @@ int main(int argc, char** argv) {
 
     // The dictionary order follows the user's locale.
     std::setlocale(LC_ALL, "");
-    // The arguments as the system gave them, before Qt takes out the ones it knows.
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The arguments as the system gave them, before Qt takes out the ones it knows; --help,
+    // --version, a misused option and a missing display end here, before Qt is asked.
+    const CommandLine commandLine = ReadCommandLine({argv + 1, argv + argc});
+    if (const std::optional<int> status = FinishWithoutWindow(commandLine)) return *status;
+    const std::vector<std::string>& args = commandLine.args;
 
     Application app(argc, argv);
     InitialiseApplication(app);

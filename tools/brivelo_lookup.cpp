@@ -2,6 +2,7 @@
 // brivelo-lookup: the window's search and result window on the command line.
 //
 //   brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]
+//   brivelo-lookup --help | --version
 //
 // Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
 // program), sorts both, and prints both directions for TEXT, or for every line of
@@ -25,10 +26,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]\n"
+    "       brivelo-lookup --help | --version\n"
     "Looks TEXT (or every line of standard input) up in both directions;\n"
     "with --base by its base form, as Enter in the window does.\n";
 
 struct Options {
+    bool help = false;
+    bool version = false;
     std::string resources;
     bool json = false;
     bool base = false;
@@ -42,6 +46,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (!endOfOptions && arg == "--") {
             endOfOptions = true;
+        } else if (!endOfOptions && (arg == "--help" || arg == "-h")) {
+            options.help = true;
+        } else if (!endOfOptions && arg == "--version") {
+            options.version = true;
         } else if (!endOfOptions && arg == "--json") {
             options.json = true;
         } else if (!endOfOptions && arg == "--base") {
@@ -120,6 +128,14 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << kUsage;
         return 2;
+    }
+    if (options->help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "brivelo-lookup " << BRIVELO_VERSION << '\n';
+        return 0;
     }
 
     // The German stemmer's files are read only where base forms are asked for.

@@ -102,6 +102,18 @@ class LookupTool(unittest.TestCase):
                 self.assertIn(b"usage: brivelo-lookup", result.stderr)
                 self.assertEqual(result.stdout, b"")
 
+    def test_help_and_version_answer_without_dictionary(self):
+        # No dictionary is read: a missing resources folder does not matter.
+        missing = os.path.join(self.dir.name, "missing")
+        for args, expected in ((["--help"], b"usage: brivelo-lookup"), (["-h"], b"usage: brivelo-lookup"),
+                               (["--version"], b"brivelo-lookup "),
+                               (["--resources", missing, "--version"], b"brivelo-lookup ")):
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertTrue(result.stdout.startswith(expected), result.stdout)
+        self.assertRegex(run(["--version"]).stdout.decode(), r"^brivelo-lookup \d+\.\d+\n$")
+
 
 if __name__ == "__main__":
     unittest.main()
