@@ -15,6 +15,8 @@
 #include "command_line.h"
 #include "error_report.h"
 #include "mainform.h"
+#include "settings.h"
+#include "settings_menu.h"
 #include "single_instance.h"
 #include "startup.h"
 #include "tray.h"
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
         app.ReportError(error);
     }
     QObject::connect(&Fmainform, &TFmainform::Closed, &app, &QCoreApplication::quit);
+    // The settings file: the tray's two setting items and the letters shown.
+    SettingsStore settings(SettingsPath());
+    InstallSettings(Fmainform, settings);
     if (instance) {
         QObject::connect(
             instance.get(), &SingleInstance::ShowRequested, Fmainform.TrayArea,

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brivelo-lookup: the window's search and result window on the command line.
 //
-//   brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]
+//   brivelo-lookup [--resources DIR] [--json] [--base] [--letters] [TEXT]
 //   brivelo-lookup --help | --version
 //
 // Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
 // program), sorts both, and prints both directions for TEXT, or for every line of
 // standard input. With --base each text is looked up as the window's Enter does: each
 // list by the text's reading in its own language, and a line that says what was done.
+// With --letters the Esperanto headwords and translations are printed with the real
+// letters (ĉ ĝ ĥ ĵ ŝ ŭ) instead of x-notation.
 
 #include <clocale>
 #include <cstdio>
@@ -20,15 +22,17 @@
 
 #include "dictionary.h"
 #include "dictionary_files.h"
+#include "esperanto_letters.h"
 #include "lookup.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brivelo-lookup [--resources DIR] [--json] [--base] [TEXT]\n"
+    "usage: brivelo-lookup [--resources DIR] [--json] [--base] [--letters] [TEXT]\n"
     "       brivelo-lookup --help | --version\n"
     "Looks TEXT (or every line of standard input) up in both directions;\n"
-    "with --base by its base form, as Enter in the window does.\n";
+    "with --base by its base form, as Enter in the window does;\n"
+    "with --letters Esperanto is printed with ĉ ĝ ĥ ĵ ŝ ŭ instead of x-notation.\n";
 
 struct Options {
     bool help = false;
@@ -36,6 +40,7 @@ struct Options {
     std::string resources;
     bool json = false;
     bool base = false;
+    bool letters = false;
     std::optional<std::string> text;
 };
 
@@ -54,6 +59,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.json = true;
         } else if (!endOfOptions && arg == "--base") {
             options.base = true;
+        } else if (!endOfOptions && arg == "--letters") {
+            options.letters = true;
         } else if (!endOfOptions && arg == "--resources") {
             if (++i >= argc) return std::nullopt;
             options.resources = argv[i];
@@ -70,21 +77,28 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary,
+// A row or translation as printed: with --letters the Esperanto side (the headwords of
+// Esperanto => Deutsch, the translations of Deutsch => Esperanto) in real letters.
+std::string Shown(std::string_view text, bool esperanto, bool letters) {
+    return letters && esperanto ? brivelo::WithEsperantoLetters(text) : std::string(text);
+}
+
+nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary, bool letters,
                                      brivelo::Direction direction, const std::string* searched) {
     const brivelo::ResultWindow view = dictionary.View(direction);
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (std::string_view row : view.rows) rows.push_back(std::string(row));
+    const bool espa = direction == brivelo::Direction::EspaDeut;
+    for (std::string_view row : view.rows) rows.push_back(Shown(row, espa, letters));
     nlohmann::ordered_json result;
     if (searched) result["searched"] = *searched;
     result["cursor"] =
         direction == brivelo::Direction::EspaDeut ? dictionary.IndexEspa() : dictionary.IndexDeut();
     result["rows"] = std::move(rows);
-    result["translation"] = std::string(view.translation);
+    result["translation"] = Shown(view.translation, !espa, letters);
     return result;
 }
 
-void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
+void PrintJson(const brivelo::Dictionary& dictionary, bool letters, const std::string& text,
                const brivelo::EnterOutcome* enter) {
     nlohmann::ordered_json line;
     line["text"] = text;
@@ -92,32 +106,34 @@ void PrintJson(const brivelo::Dictionary& dictionary, const std::string& text,
         line["searched"] = enter->text;
         line["note"] = enter->note;
     }
-    line["esperanto"] = DirectionJson(dictionary, brivelo::Direction::EspaDeut,
+    line["esperanto"] = DirectionJson(dictionary, letters, brivelo::Direction::EspaDeut,
                                       enter ? &enter->searchedEspa : nullptr);
-    line["deutsch"] = DirectionJson(dictionary, brivelo::Direction::DeutEspa,
+    line["deutsch"] = DirectionJson(dictionary, letters, brivelo::Direction::DeutEspa,
                                     enter ? &enter->searchedDeut : nullptr);
     // Bytes that are not UTF-8 come out as U+FFFD.
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-void PrintDirection(const brivelo::Dictionary& dictionary, brivelo::Direction direction,
-                    const char* title) {
+void PrintDirection(const brivelo::Dictionary& dictionary, bool letters,
+                    brivelo::Direction direction, const char* title) {
     const brivelo::ResultWindow view = dictionary.View(direction);
+    const bool espa = direction == brivelo::Direction::EspaDeut;
     std::cout << title << '\n';
     for (int row = 0; row < brivelo::kResultRows; ++row) {
         std::cout << (row == brivelo::kCurrentRow ? "  > " : "    ")
-                  << view.rows[static_cast<std::size_t>(row)] << '\n';
+                  << Shown(view.rows[static_cast<std::size_t>(row)], espa, letters) << '\n';
     }
-    std::cout << "  = " << view.translation << '\n';
+    std::cout << "  = " << Shown(view.translation, !espa, letters) << '\n';
 }
 
-void PrintPlain(const brivelo::Dictionary& dictionary, const brivelo::EnterOutcome* enter) {
+void PrintPlain(const brivelo::Dictionary& dictionary, bool letters,
+                const brivelo::EnterOutcome* enter) {
     if (enter) {
         std::cout << "Gesucht / Serĉita: " << enter->text << '\n';
         if (!enter->note.empty()) std::cout << enter->note << '\n';
     }
-    PrintDirection(dictionary, brivelo::Direction::EspaDeut, "Esperanto => Deutsch (F1)");
-    PrintDirection(dictionary, brivelo::Direction::DeutEspa, "Deutsch => Esperanto (F2)");
+    PrintDirection(dictionary, letters, brivelo::Direction::EspaDeut, "Esperanto => Deutsch (F1)");
+    PrintDirection(dictionary, letters, brivelo::Direction::DeutEspa, "Deutsch => Esperanto (F2)");
 }
 
 }  // namespace
@@ -162,9 +178,9 @@ int main(int argc, char** argv) {
             lookup.PauseSearch(text);
         const brivelo::EnterOutcome* outcome = enter ? &*enter : nullptr;
         if (options->json) {
-            PrintJson(dictionary, text, outcome);
+            PrintJson(dictionary, options->letters, text, outcome);
         } else {
-            PrintPlain(dictionary, outcome);
+            PrintPlain(dictionary, options->letters, outcome);
         }
         // One answer per line as soon as it is known, so another program can converse.
         std::cout.flush();
