@@ -14,6 +14,7 @@
 
 #include "command_line.h"
 #include "error_report.h"
+#include "look_up_key.h"
 #include "mainform.h"
 #include "settings.h"
 #include "settings_menu.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     // The settings file: the tray's two setting items and the letters shown.
     SettingsStore settings(SettingsPath());
     InstallSettings(Fmainform, settings);
+    // The key of the whole desktop that looks up the selection.
+    LookUpKey lookUpKey(Fmainform, settings);
     if (instance) {
         QObject::connect(
             instance.get(), &SingleInstance::ShowRequested, Fmainform.TrayArea,
