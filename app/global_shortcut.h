@@ -16,7 +16,12 @@ class GlobalShortcut : public QObject {
     ~GlobalShortcut() override = default;
 
   signals:
-    void Activated();
+    // The key was pressed. A desktop that hands over an xdg-activation token with the
+    // press gives it here (empty otherwise): it lets the window take the focus.
+    void Activated(const QString& activationToken);
+    // The key cannot be had after all (a desktop that answers later than the constructor
+    // returns says so here): reason is one short clause.
+    void Unavailable(const QString& reason);
 };
 
 }  // namespace brivelo::app

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "activation_token.h"
 #include "global_shortcut.h"
 #include "mainform.h"
+#include "portal_shortcut.h"
 #include "settings.h"
 #include "startup.h"
 #include "x11_key_grab.h"
@@ -34,14 +36,23 @@ void LookUpKey::Apply(bool enabled) {
     try {
         if (platform == QLatin1String("xcb"))
             shortcut_ = std::make_unique<X11KeyGrab>(store_.Current().lookUpKey);
+        else if (platform.startsWith(QLatin1String("wayland")))
+            shortcut_ = std::make_unique<PortalShortcut>(store_.Current().lookUpKey);
         else
             return;  // offscreen and the like have no other programs to press it in
     } catch (const std::runtime_error& error) {
         Report(QString::fromUtf8(error.what()));
         return;
     }
-    connect(shortcut_.get(), &GlobalShortcut::Activated, &form_,
-            [this] { form_.LookUpHandedOver(SelectedText()); });
+    connect(shortcut_.get(), &GlobalShortcut::Activated, &form_, [this](const QString& token) {
+        UseActivationToken(token);
+        form_.LookUpHandedOver(SelectedText());
+    });
+    // A desktop that answers later may still refuse: said once, and the key is gone.
+    connect(shortcut_.get(), &GlobalShortcut::Unavailable, this, [this](const QString& reason) {
+        Report(reason);
+        shortcut_.release()->deleteLater();
+    });
 }
 
 }  // namespace brivelo::app

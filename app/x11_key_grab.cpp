@@ -137,7 +137,7 @@ bool X11KeyGrab::nativeEventFilter(const QByteArray& eventType, void* message, q
     // comes to that window instead of the root: it looks up there too.
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
     if (key->detail != keycode_ || (key->state & relevant_) != modifiers_) return false;
-    if (type == XCB_KEY_PRESS) emit Activated();
+    if (type == XCB_KEY_PRESS) emit Activated(QString());
     return true;
 }
 
