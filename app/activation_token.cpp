@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <algorithm>
+#include "instance_message.h"
 
 namespace brivelo::app {
 
@@ -17,12 +17,7 @@ constexpr char kVariable[] = "XDG_ACTIVATION_TOKEN";
 QString TakeStartupActivationToken() {
     const QByteArray token = qgetenv(kVariable);
     qunsetenv(kVariable);
-    return IsActivationToken(token) ? QString::fromLatin1(token) : QString();
-}
-
-bool IsActivationToken(const QByteArray& token) {
-    return !token.isEmpty() && token.size() <= kMaxActivationTokenBytes &&
-           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    return IsActivationToken(token.toStdString()) ? QString::fromLatin1(token) : QString();
 }
 
 void UseActivationToken(const QString& token) {

@@ -10,15 +10,9 @@
 
 namespace brivelo::app {
 
-// The longest token handed on; the tokens compositors make are far shorter.
-inline constexpr int kMaxActivationTokenBytes = 256;
-
-// The token this process was started with, or empty; it is taken out of the environment,
-// so that the process's own window does not spend it by chance.
+// The token this process was started with, or empty (also where it cannot be a token,
+// instance_message.h); it is taken out of the environment, so that nothing else spends it.
 QString TakeStartupActivationToken();
-
-// Whether a text can be a token: 1 to kMaxActivationTokenBytes printable ASCII bytes.
-bool IsActivationToken(const QByteArray& token);
 
 // The token for the window's next activation; an empty one changes nothing.
 void UseActivationToken(const QString& token);

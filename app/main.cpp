@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "activation_token.h"
 #include "command_line.h"
 #include "error_report.h"
 #include "look_up_key.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
         instance = std::make_unique<SingleInstance>(SingleInstance::DefaultDirectory());
         if (!instance->Claim()) {
             if (StartHidden) return 0;
+            // The launcher's token lets the running window take the focus on Wayland.
+            instance->ForwardActivationToken(TakeStartupActivationToken());
             if (lookUp ? instance->SendSearch(lookUpText()) : instance->SendShow()) return 0;
             std::fputs("Brivelo: the running instance does not answer.\n", stderr);
             return 1;
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
             [&Fmainform, &instance] { Fmainform.TrayArea->TrayMenuShowClick(instance.get()); });
         QObject::connect(instance.get(), &SingleInstance::SearchRequested, &Fmainform,
                          &TFmainform::LookUpHandedOver);
+        QObject::connect(instance.get(), &SingleInstance::ActivationTokenReceived, &Fmainform,
+                         &UseActivationToken);
     }
     PrepareMainForm(Fmainform, StartHidden);
     // The first start looks the text up itself once the event loop runs.

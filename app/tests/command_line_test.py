@@ -134,6 +134,28 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(instance.messages, [] if expected is None else [expected])
 
+    def test_the_launchers_activation_token_goes_along(self):
+        cases = [
+            ("tok-1", [], b"token tok-1\nshow"),
+            ("tok-2", ["--search", "Hunde"], b"token tok-2\nsearch\nHunde"),
+            ("a b", ["--selection"], None),  # not a token: the message goes without
+            ("", [], b"show"),
+        ]
+        for token, args, expected in cases:
+            with self.subTest(token=token, args=args):
+                instance = RunningInstance(self.runtime)
+                try:
+                    result = self.run_brivelo(args, QT_QPA_PLATFORM="offscreen",
+                                              XDG_ACTIVATION_TOKEN=token)
+                finally:
+                    instance.close()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(len(instance.messages), 1)
+                if expected is not None:
+                    self.assertEqual(instance.messages[0], expected)
+                else:
+                    self.assertFalse(instance.messages[0].startswith(b"token"))
+
 
 if __name__ == "__main__":
     unittest.main()
