@@ -145,13 +145,20 @@ expect_clipboard 'Katze = kato' F2
 stop_app
 release_key
 
-echo "== switched off in the settings file, the key is left to others"
+echo "== switched off in the settings file, the key is left to others; letters on"
 mkdir -p "$XDG_CONFIG_HOME/brivelo"
-printf '[LookUpKey]\nEnabled=false\n' >"$XDG_CONFIG_HOME/brivelo/brivelo.conf"
+printf '[LookUpKey]\nEnabled=false\n[Display]\nEsperantoLetters=true\n' >"$XDG_CONFIG_HOME/brivelo/brivelo.conf"
 start_hidden "$work/run3.log"
 hold_key
 [ "$held" = ready ] || fail "the key was claimed though switched off"
 ! grep -q 'look-up key' "$work/run3.log" || fail "a report: $(cat "$work/run3.log")"
+# The letters setting: F1 copies the Esperanto headword with its letters, F2 the
+# translation; the search read the x-notation as ever.
+timeout 20 "$work/bin/brivelo" --search=sxatis >/dev/null 2>&1 || fail "the running program does not answer"
+wait_for 20 main_window >/dev/null || fail "the window did not come up for --search"
+xdotool windowfocus --sync "$(main_window)"
+expect_clipboard 'ŝati = mögen, gern haben' F1
+screenshot letters-sxatis
 stop_app
 
 echo "PASS"
