@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QMap>
 #include <QMetaObject>
 
 #include <utility>
@@ -71,8 +72,15 @@ QString PortalTrigger(const QKeySequence& key) {
     if (modifiers.testFlag(Qt::AltModifier)) parts << QStringLiteral("ALT");
     if (modifiers.testFlag(Qt::ShiftModifier)) parts << QStringLiteral("SHIFT");
     if (modifiers.testFlag(Qt::MetaModifier)) parts << QStringLiteral("LOGO");
-    // The key by its keysym name: letters small, as an unshifted key names itself.
-    const QString name = QKeySequence(combination.key()).toString(QKeySequence::PortableText);
+    // The key by its keysym name: letters small, as an unshifted key names itself; the few
+    // keys Qt names otherwise than X by their X names.
+    QString name = QKeySequence(combination.key()).toString(QKeySequence::PortableText);
+    static const QMap<QString, QString> kKeysymNames = {
+        {QStringLiteral("Space"), QStringLiteral("space")},
+        {QStringLiteral("PgUp"), QStringLiteral("Page_Up")},
+        {QStringLiteral("PgDown"), QStringLiteral("Page_Down")},
+        {QStringLiteral("Ins"), QStringLiteral("Insert")}};
+    name = kKeysymNames.value(name, name);
     parts << (name.size() == 1 ? name.toLower() : name);
     return parts.join(QLatin1Char('+'));
 }
