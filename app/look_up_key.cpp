@@ -10,13 +10,14 @@
 #include "global_shortcut.h"
 #include "mainform.h"
 #include "portal_shortcut.h"
+#include "selected_text.h"
 #include "settings.h"
-#include "startup.h"
 #include "x11_key_grab.h"
 
 namespace brivelo::app {
 
-LookUpKey::LookUpKey(TFmainform& form, SettingsStore& store) : form_(form), store_(store) {
+LookUpKey::LookUpKey(TFmainform& form, SettingsStore& store, QObject* parent)
+    : QObject(parent), form_(form), store_(store) {
     connect(&store, &SettingsStore::LookUpKeyEnabledChanged, this, &LookUpKey::Apply);
     Apply(store.Current().lookUpKeyEnabled);
 }

@@ -20,7 +20,7 @@ class TFmainform;
 class LookUpKey : public QObject {
     Q_OBJECT
   public:
-    LookUpKey(TFmainform& form, SettingsStore& store);
+    LookUpKey(TFmainform& form, SettingsStore& store, QObject* parent = nullptr);
     ~LookUpKey() override;
 
     // The key as claimed just now, or nothing (switched off, unavailable).

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "activation_token.h"
+#include "application_identity.h"
 #include "command_line.h"
 #include "error_report.h"
-#include "look_up_key.h"
 #include "mainform.h"
+#include "options.h"
+#include "selected_text.h"
 #include "settings.h"
-#include "settings_menu.h"
 #include "single_instance.h"
-#include "startup.h"
-#include "tray.h"
+#include "start_main_form.h"
 
 namespace {
 
@@ -72,50 +72,40 @@ int main(int argc, char** argv) {
         instance.reset();
     }
 
-    TFmainform Fmainform;
-    try {
-        Fmainform.FormCreate(&Fmainform);
-    } catch (const std::exception& error) {
-        // The window is still being created: the same report as for any handler.
-        app.ReportError(error);
-    }
-    QObject::connect(&Fmainform, &TFmainform::Closed, &app, &QCoreApplication::quit);
-    // The settings file: the tray's two setting items and the letters shown.
+    // The settings file: the tray's setting items, the letters shown and the look-up key.
     SettingsStore settings(SettingsPath());
-    InstallSettings(Fmainform, settings);
-    // The key of the whole desktop that looks up the selection.
-    LookUpKey lookUpKey(Fmainform, settings);
+    const std::unique_ptr<TFmainform> Fmainform =
+        StartMainForm(StartHidden, std::nullopt, &settings);
+    QObject::connect(Fmainform.get(), &TFmainform::Closed, &app, &QCoreApplication::quit);
     if (instance) {
-        QObject::connect(
-            instance.get(), &SingleInstance::ShowRequested, Fmainform.TrayArea,
-            [&Fmainform, &instance] { Fmainform.TrayArea->TrayMenuShowClick(instance.get()); });
-        QObject::connect(instance.get(), &SingleInstance::SearchRequested, &Fmainform,
+        QObject::connect(instance.get(), &SingleInstance::ShowRequested, Fmainform.get(),
+                         &TFmainform::BringUp);
+        QObject::connect(instance.get(), &SingleInstance::SearchRequested, Fmainform.get(),
                          &TFmainform::LookUpHandedOver);
-        QObject::connect(instance.get(), &SingleInstance::ActivationTokenReceived, &Fmainform,
+        // The token comes before the request it belongs to, so BringUp spends it.
+        QObject::connect(instance.get(), &SingleInstance::ActivationTokenReceived, Fmainform.get(),
                          &UseActivationToken);
     }
-    PrepareMainForm(Fmainform, StartHidden);
     // The first start looks the text up itself once the event loop runs.
     if (lookUp)
-        QTimer::singleShot(0, &Fmainform,
-                           [&Fmainform, text = lookUpText()] { Fmainform.LookUpHandedOver(text); });
+        QTimer::singleShot(0, Fmainform.get(), [&Fmainform, text = lookUpText()] {
+            Fmainform->LookUpHandedOver(text);
+        });
 
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     if (!trayAvailable)
         std::fputs("Brivelo: no status area found; the program runs without its icon there.\n",
                    stderr);
 
-    if (ShowMainForm) {
-        Fmainform.show();
-    } else if (!trayAvailable) {
-        auto* poll = new QTimer(&Fmainform);
+    if (!ShowMainForm && !trayAvailable) {
+        auto* poll = new QTimer(Fmainform.get());
         const QDeadlineTimer deadline(kTrayWaitMs);
-        QObject::connect(poll, &QTimer::timeout, &Fmainform, [&Fmainform, poll, deadline] {
+        QObject::connect(poll, &QTimer::timeout, Fmainform.get(), [&Fmainform, poll, deadline] {
             if (QSystemTrayIcon::isSystemTrayAvailable()) {
                 poll->stop();
             } else if (deadline.hasExpired()) {
                 poll->stop();
-                Fmainform.TrayArea->TrayMenuShowClick(poll);
+                Fmainform->BringUp();
             }
         });
         poll->start(kTrayPollMs);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -24,8 +25,11 @@
 
 #include "accessible_names.h"
 #include "active_look.h"
+#include "analysis_line.h"
 #include "commands.h"
+#include "direction_caption.h"
 #include "esperanto_letters.h"
+#include "key_map.h"
 #include "resources.h"
 #include "result_window.h"
 #include "tray.h"
@@ -60,14 +64,6 @@ QFont WindowFont() {
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The physical Control key: Qt calls it Meta on macOS.
-constexpr Qt::KeyboardModifier kControl =
-#ifdef Q_OS_MACOS
-    Qt::MetaModifier;
-#else
-    Qt::ControlModifier;
-#endif
 
 QPlainTextEdit* NewMemo(QWidget* parent, const char* name, QRect geometry) {
     auto* memo = new QPlainTextEdit(parent);
@@ -137,24 +133,6 @@ QTableWidget* NewGrid(QWidget* panel, const char* name) {
 
 }  // namespace
 
-std::uint16_t VirtualKeyFor(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Escape: return VK_Escape;
-        case Qt::Key_PageUp: return VK_PageUp;
-        case Qt::Key_PageDown: return VK_PageDown;
-        case Qt::Key_End: return VK_End;
-        case Qt::Key_Home: return VK_Home;
-        case Qt::Key_Up: return VK_Up;
-        case Qt::Key_Down: return VK_Down;
-        case Qt::Key_C: return VK_C;
-        case Qt::Key_V: return VK_V;
-        case Qt::Key_X: return VK_X;
-        case Qt::Key_F1: return VK_F1;
-        case Qt::Key_F2: return VK_F2;
-        default: return 0;
-    }
-}
-
 TFmainform::TFmainform(std::optional<DictionaryPaths> paths, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -192,16 +170,14 @@ void TFmainform::CreateComponents() {
         QStringLiteral("Eingabetaste: Grundform suchen / Enigklavo: serĉi la bazan formon"));
 
     QWidget* content = nullptr;
-    GroupEspDeu =
-        NewGroup(this, "GroupEspDeu", QStringLiteral("Esperanto/Esperanta => Deutsch/Germana (F1)"),
-                 QRect(6, 158, 837, 167), QSize(835, 148), &content);
+    GroupEspDeu = NewGroup(this, "GroupEspDeu", FromUtf8(DirectionCaption(Direction::EspaDeut)),
+                           QRect(6, 158, 837, 167), QSize(835, 148), &content);
     MemoDeut = NewMemo(content, "MemoDeut", QRect(427, 5, 400, 134));
     PanelEoEnable = NewPanel(content, "PanelEoEnable");
     GridEspa = NewGrid(PanelEoEnable, "GridEspa");
 
-    GroupDeuEsp =
-        NewGroup(this, "GroupDeuEsp", QStringLiteral("Deutsch/Germana => Esperanto/Esperanta (F2)"),
-                 QRect(6, 341, 837, 168), QSize(835, 149), &content);
+    GroupDeuEsp = NewGroup(this, "GroupDeuEsp", FromUtf8(DirectionCaption(Direction::DeutEspa)),
+                           QRect(6, 341, 837, 168), QSize(835, 149), &content);
     MemoEspa = NewMemo(content, "MemoEspa", QRect(427, 5, 400, 134));
     PanelDeEnable = NewPanel(content, "PanelDeEnable");
     GridDeut = NewGrid(PanelDeEnable, "GridDeut");
@@ -270,51 +246,40 @@ void TFmainform::FormResize(QObject*) {
     if (width() < kFormWidth) resize(kFormWidth, height());
 }
 
-void TFmainform::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers shift) {
-    const KeyCommand command = CommandForKey(key, shift.testFlag(kControl));
+void TFmainform::FormKeyDown(QObject*, Key& key, Qt::KeyboardModifiers shift) {
+    const KeyCommand command = CommandForKey(key, ControlHeld(shift));
     QClipboard* clipboard = QGuiApplication::clipboard();
+    if (IsNavigation(command)) {
+        dictionary_.Apply(command);
+        ShowWords();
+    }
     switch (command) {
-        case KeyCommand::None: return;
-        case KeyCommand::Down:
-        case KeyCommand::Up:
-        case KeyCommand::PageDown:
-        case KeyCommand::PageUp:
-        case KeyCommand::Home:
-        case KeyCommand::End:
-            dictionary_.Apply(command);
-            key = 0;
-            ShowWords();
-            return;
         case KeyCommand::Escape:
             SearchWord->setFocus(Qt::OtherFocusReason);
             SearchWord->setText(QString());
             dictionary_.Apply(command);
-            key = 0;
             ShowWords();
-            return;
-        case KeyCommand::Copy:
-            clipboard->setText(SearchWord->text(), QClipboard::Clipboard);
-            key = 0;
-            return;
+            break;
+        case KeyCommand::Copy: clipboard->setText(SearchWord->text(), QClipboard::Clipboard); break;
         case KeyCommand::Cut:
             clipboard->setText(SearchWord->text(), QClipboard::Clipboard);
             SearchWord->setText(QString());
-            key = 0;
-            return;
-        case KeyCommand::Paste:
-            Paste();
-            key = 0;
-            return;
-        case KeyCommand::CopyEspa: CopyEntry(Direction::EspaDeut); return;
-        case KeyCommand::CopyDeut: CopyEntry(Direction::DeutEspa); return;
+            break;
+        case KeyCommand::Paste: Paste(); break;
+        case KeyCommand::CopyEspa: CopyEntry(Direction::EspaDeut); break;
+        case KeyCommand::CopyDeut: CopyEntry(Direction::DeutEspa); break;
+        default: break;  // no command, or navigation, done above
     }
+    if (ConsumesKey(command)) key = Key::None;
 }
 
 void TFmainform::Paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (data == nullptr || !data->hasText()) return;
-    // Pasting a copied line looks it up: the whole search text becomes the pasted one.
-    const std::string text = PastedSearchText(data->text().toStdString());
+    // Pasting a copied line looks it up: the whole search text becomes the pasted one,
+    // cleaned as a text handed over by another program is (line breaks as spaces, without
+    // the spaces and punctuation around the word).
+    const std::string text = HandedOverSearchText(data->text().toStdString());
     SearchWord->setText(QString());
     SearchWord->setText(QString::fromStdString(text));
 }
@@ -351,7 +316,21 @@ void TFmainform::SearchWordReturn(QObject*) {
     SearchWord->setText(FromUtf8(outcome.text));
     WaitSearch->stop();
     ShowWords();
-    ShowEnterLine(FromUtf8(outcome.note));
+    // An analysis is shortened to the room the line has, its translations first.
+    ShowEnterLine(FromUtf8(outcome.analysis ? AnalysisLine(*outcome.analysis, EnterLineRoom())
+                                            : outcome.note));
+}
+
+std::size_t TFmainform::EnterLineRoom() const {
+    const QFontMetrics metrics(LabelAuskunft->font());
+    const QRect room =
+        LabelAuskunft->contentsRect().adjusted(LabelAuskunft->margin(), LabelAuskunft->margin(),
+                                               -LabelAuskunft->margin(), -LabelAuskunft->margin());
+    const int lines = std::max(1, room.height() / std::max(1, metrics.lineSpacing()));
+    const int perLine = room.width() / std::max(1, metrics.averageCharWidth());
+    // Wrapping at spaces leaves the end of each line partly empty.
+    constexpr int kWrapSlackPercent = 85;
+    return static_cast<std::size_t>(std::max(1, lines * perLine * kWrapSlackPercent / 100));
 }
 
 void TFmainform::ShowEnterLine(const QString& line) {
@@ -375,10 +354,23 @@ QString TFmainform::EnterLine() const {
 
 void TFmainform::LookUpHandedOver(const QString& text) {
     if (released_) return;
-    TrayArea->TrayMenuShowClick(this);
+    BringUp();
     SearchWord->setFocus(Qt::OtherFocusReason);
     SearchWord->setText(FromUtf8(HandedOverSearchText(text.toStdString())));
     SearchWordReturn(this);
+}
+
+void TFmainform::BringUp() {
+    // Wayland hands the focus to a client only for a fresh window (or with a token from
+    // a launcher): a window that is already up behind others is mapped afresh instead.
+    if (isVisible() && !isActiveWindow() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    TrayArea->SetWindowHidden(false);
 }
 
 void TFmainform::SearchWordEnter(QObject*) {
@@ -448,11 +440,11 @@ bool TFmainform::PreviewKey(QObject* watched, QEvent* event) {
     if (widget->window() != this) return false;
 
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    std::uint16_t key = VirtualKeyFor(keyEvent->key());
+    Key key = KeyFor(keyEvent->key());
     if (type == QEvent::ShortcutOverride) {
         // Claim the keys we consume, so that no shortcut, the field's own copy, cut and
         // paste included, acts on them before the key press comes to us.
-        if (ConsumesKey(CommandForKey(key, keyEvent->modifiers().testFlag(kControl)))) {
+        if (ConsumesKey(CommandForKey(key, ControlHeld(keyEvent->modifiers())))) {
             event->accept();
             return true;
         }
@@ -464,10 +456,10 @@ bool TFmainform::PreviewKey(QObject* watched, QEvent* event) {
         return false;
     lastKey_ = event;
     lastKeyAt_ = widget;
-    // Keys without a virtual-key code of ours arrive as 0 and can match no command.
-    const std::uint16_t pressed = key;
+    // Keys the window does not act on arrive as Key::None and can match no command.
+    const Key pressed = key;
     FormKeyDown(this, key, keyEvent->modifiers());
-    if (pressed != 0 && key == 0) {
+    if (pressed != Key::None && key == Key::None) {
         event->accept();
         return true;
     }

@@ -11,17 +11,20 @@
 // says in the instructions' place what Enter did until the text changes. A text handed over
 // by another program takes the same road.
 // Keys go first through FormKeyDown (an application-wide event filter previews them):
-// the core names the command, the window carries it out on the widgets and the
-// clipboard. The window decides nothing about what the dictionary shows.
+// key_map turns Qt's key into the core's, the core's command table names the command and
+// says whether it navigates or consumes the key, and the window carries it out on the
+// widgets and the clipboard. The window decides nothing about what the dictionary shows.
 
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "commands.h"
 #include "dictionary.h"
 #include "lookup.h"
 
@@ -41,9 +44,6 @@ struct DictionaryPaths {
     std::string esperanto;
 };
 
-// Qt's key, mapped to the virtual-key code the core's commands use; 0 for other keys.
-std::uint16_t VirtualKeyFor(int qtKey);
-
 class TFmainform : public QWidget {
     Q_OBJECT
   public:
@@ -52,31 +52,14 @@ class TFmainform : public QWidget {
                         QWidget* parent = nullptr);
     ~TFmainform() override;
 
-    // Components, named as the layout names them.
-    QLabel* LabelFrage;
-    QLineEdit* SearchWord;
-    QGroupBox* GroupEspDeu;
-    QPlainTextEdit* MemoDeut;
-    QWidget* PanelEoEnable;
-    QTableWidget* GridEspa;
-    QGroupBox* GroupDeuEsp;
-    QPlainTextEdit* MemoEspa;
-    QWidget* PanelDeEnable;
-    QTableWidget* GridDeut;
-    QPlainTextEdit* MemoAnleitung;
-    // What Enter did, shown in the instructions' place while its result stands.
-    QLabel* LabelAuskunft;
-    Tray* TrayArea;
-    QTimer* WaitSearch;
-
     // Loads both word lists; throws where a file cannot be opened, leaving the lists
     // as far as they got. Start-up runs it right after construction.
     void FormCreate(QObject* sender);
 
     void FormShow(QObject* sender);
     void FormResize(QObject* sender);
-    // key is set to 0 when the command consumes it.
-    void FormKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+    // key is set to Key::None when the command consumes it.
+    void FormKeyDown(QObject* sender, Key& key, Qt::KeyboardModifiers shift);
     void FormClose(QObject* sender);
     void SearchWordChange(QObject* sender);
     // Enter or keypad Enter in the search field.
@@ -87,6 +70,10 @@ class TFmainform : public QWidget {
     void WaitSearchTimer(QObject* sender);
 
     void ShowWords();
+
+    // Shows the window, brought to the front with the focus, and the tray menu says so;
+    // the tray's show item, a later start of the program and a handed-over text bring it up.
+    void BringUp();
 
     // A text from another program (brivelo --search, --selection): the window comes up,
     // the text goes into the search field as a paste does, and is looked up as on Enter.
@@ -112,12 +99,32 @@ class TFmainform : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Components, named as the layout names them; others reach them by these names
+    // (control_by_name.h).
+    QLabel* LabelFrage;
+    QLineEdit* SearchWord;
+    QGroupBox* GroupEspDeu;
+    QPlainTextEdit* MemoDeut;
+    QWidget* PanelEoEnable;
+    QTableWidget* GridEspa;
+    QGroupBox* GroupDeuEsp;
+    QPlainTextEdit* MemoEspa;
+    QWidget* PanelDeEnable;
+    QTableWidget* GridDeut;
+    QPlainTextEdit* MemoAnleitung;
+    // What Enter did, shown in the instructions' place while its result stands.
+    QLabel* LabelAuskunft;
+    Tray* TrayArea;
+    QTimer* WaitSearch;
+
     void CreateComponents();
     void ShowDirection(Direction direction, QTableWidget* grid, QPlainTextEdit* memo);
     void CopyEntry(Direction direction);
     void Paste();
     bool PreviewKey(QObject* watched, QEvent* event);
     void ShowEnterLine(const QString& line);
+    // How many characters the Enter line holds, wrapped over the lines of its label.
+    std::size_t EnterLineRoom() const;
 
     // The German stemmer's files are read on the first Enter, not at start-up.
     Lookup lookup_;

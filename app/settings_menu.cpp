@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include "control_by_name.h"
 #include "mainform.h"
 #include "settings.h"
-#include "tray.h"
 
 namespace brivelo::app {
 
@@ -33,8 +33,8 @@ QAction* NewSettingItem(QMenu& menu, QAction* before, const char* name, const QS
 }  // namespace
 
 SettingsItems InstallSettings(TFmainform& form, SettingsStore& store) {
-    QMenu& menu = *form.TrayArea->TrayMenu;
-    QAction* const about = form.TrayArea->TrayMenuAbout;
+    auto& menu = ControlByName<QMenu>(form, "TrayMenu");
+    QAction* const about = &ControlByName<QAction>(form, "TrayMenuAbout");
     const Settings& current = store.Current();
     const QString key = current.lookUpKey.toString(QKeySequence::PortableText);
 

@@ -2,13 +2,12 @@
 #include "tray.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
-#include <QWidget>
 
+#include "mainform.h"
 #include "version.h"
 
 namespace brivelo::app {
@@ -26,7 +25,7 @@ QString AboutText(const QString& author, const QString& webPage) {
            QStringLiteral(". Ĉi tie vi ĉiam trovas la aktualan eldonon.");
 }
 
-Tray::Tray(QWidget* mainWindow) : QObject(mainWindow), window_(mainWindow) {
+Tray::Tray(TFmainform* mainWindow) : QObject(mainWindow), window_(mainWindow) {
     setObjectName(QStringLiteral("Tray"));
     // A popup menu is a window of its own; the main window only owns it.
     TrayMenu = new QMenu(mainWindow);
@@ -65,18 +64,6 @@ void Tray::SetWindowHidden(bool hidden) {
     TrayMenuHide->setEnabled(!hidden);
 }
 
-void Tray::ShowWindow() {
-    // Wayland hands the focus to a client only for a fresh window (or with a token from
-    // a launcher): a window that is already up behind others is mapped afresh instead.
-    if (window_->isVisible() && !window_->isActiveWindow() &&
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        window_->hide();
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
-}
-
 void Tray::HideWindow() {
     window_->hide();
 }
@@ -86,14 +73,12 @@ void Tray::TrayIconClick(QObject*) {
         HideWindow();
         SetWindowHidden(true);
     } else {
-        ShowWindow();
-        SetWindowHidden(false);
+        window_->BringUp();
     }
 }
 
 void Tray::TrayMenuShowClick(QObject*) {
-    ShowWindow();
-    SetWindowHidden(false);
+    window_->BringUp();
 }
 
 void Tray::TrayMenuHideClick(QObject*) {

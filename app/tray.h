@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status-area icon with its menu: hide and show the main window, the about box,
-// quit. It belongs to the main window and acts on it.
+// quit. It belongs to the main window and acts on it; the window brings itself up.
 
 #include <QObject>
 #include <QString>
@@ -9,9 +9,10 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class QWidget;
 
 namespace brivelo::app {
+
+class TFmainform;
 
 QString AboutTitle();
 // The about box's text for the given author and web page.
@@ -21,14 +22,7 @@ class Tray : public QObject {
     Q_OBJECT
   public:
     // mainWindow owns the tray; the icon is put into the status area at once.
-    explicit Tray(QWidget* mainWindow);
-
-    QSystemTrayIcon* TrayIcon;
-    QMenu* TrayMenu;
-    QAction* TrayMenuShow;
-    QAction* TrayMenuHide;
-    QAction* TrayMenuAbout;
-    QAction* TrayMenuQuit;
+    explicit Tray(TFmainform* mainWindow);
 
     void TrayIconClick(QObject* sender);
     void TrayMenuShowClick(QObject* sender);
@@ -40,10 +34,17 @@ class Tray : public QObject {
     void SetWindowHidden(bool hidden);
 
   private:
-    void ShowWindow();
     void HideWindow();
 
-    QWidget* window_;
+    // Components, named as the layout names them; others reach them by these names.
+    QSystemTrayIcon* TrayIcon;
+    QMenu* TrayMenu;
+    QAction* TrayMenuShow;
+    QAction* TrayMenuHide;
+    QAction* TrayMenuAbout;
+    QAction* TrayMenuQuit;
+
+    TFmainform* window_;
 };
 
 }  // namespace brivelo::app

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base_forms.h"
-#include "dictionary_order.h"
 #include "synthetic_dictionary.h"
+#include "word_list_sort.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 
 #include "dictionary.h"
 #include "dictionary_files.h"
-#include "dictionary_order.h"
 #include "search.h"
 #include "synthetic_dictionary.h"
 #include "upper_case.h"
+#include "word_list_sort.h"
 
 namespace {
 

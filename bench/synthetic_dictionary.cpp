@@ -5,8 +5,8 @@
 #include <random>
 #include <string_view>
 
-#include "dictionary_order.h"
 #include "word_list.h"
+#include "word_list_sort.h"
 
 namespace brivelo::bench {
 

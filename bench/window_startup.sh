@@ -13,7 +13,7 @@ runs=${2:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BRIVELO_BUILD:-$here/../build/default}
 for tool in Xvfb xdotool bc; do command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
-source "$here/../scripts/x_session.sh"
+source "$here/../tests/session/x_session.sh"
 
 open_work_folder
 mkdir -p "$work/bin" "$work/Resources"

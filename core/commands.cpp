@@ -29,39 +29,60 @@ std::size_t SurroundingAtBack(std::string_view text) {
 
 }  // namespace
 
-KeyCommand CommandForKey(std::uint16_t virtualKey, bool control) {
-    switch (virtualKey) {
-        case VK_Down: return KeyCommand::Down;
-        case VK_Up: return KeyCommand::Up;
-        case VK_PageDown: return KeyCommand::PageDown;
-        case VK_PageUp: return KeyCommand::PageUp;
-        case VK_Home: return KeyCommand::Home;
-        case VK_End: return KeyCommand::End;
-        case VK_Escape: return KeyCommand::Escape;
-        case VK_C: return control ? KeyCommand::Copy : KeyCommand::None;
-        case VK_X: return control ? KeyCommand::Cut : KeyCommand::None;
-        case VK_V: return control ? KeyCommand::Paste : KeyCommand::None;
-        case VK_F1: return KeyCommand::CopyEspa;
-        case VK_F2: return KeyCommand::CopyDeut;
-        default: return KeyCommand::None;
+namespace {
+
+enum class Needs : std::uint8_t { AnyModifier, Control };
+enum class Takes : std::uint8_t { PassesOn, Consumes };
+enum class Moves : std::uint8_t { No, Navigation };
+
+struct KeyBinding {
+    Key key;
+    Needs modifier;
+    KeyCommand command;
+    Takes taking;
+    Moves moving;
+};
+
+// The keys in the order the window tests them; each key and each command once.
+constexpr KeyBinding kKeyBindings[] = {
+    {Key::Down, Needs::AnyModifier, KeyCommand::Down, Takes::Consumes, Moves::Navigation},
+    {Key::Up, Needs::AnyModifier, KeyCommand::Up, Takes::Consumes, Moves::Navigation},
+    {Key::PageDown, Needs::AnyModifier, KeyCommand::PageDown, Takes::Consumes, Moves::Navigation},
+    {Key::PageUp, Needs::AnyModifier, KeyCommand::PageUp, Takes::Consumes, Moves::Navigation},
+    {Key::Home, Needs::AnyModifier, KeyCommand::Home, Takes::Consumes, Moves::Navigation},
+    {Key::End, Needs::AnyModifier, KeyCommand::End, Takes::Consumes, Moves::Navigation},
+    {Key::Escape, Needs::AnyModifier, KeyCommand::Escape, Takes::Consumes, Moves::No},
+    {Key::C, Needs::Control, KeyCommand::Copy, Takes::Consumes, Moves::No},
+    {Key::X, Needs::Control, KeyCommand::Cut, Takes::Consumes, Moves::No},
+    {Key::V, Needs::Control, KeyCommand::Paste, Takes::Consumes, Moves::No},
+    {Key::F1, Needs::AnyModifier, KeyCommand::CopyEspa, Takes::PassesOn, Moves::No},
+    {Key::F2, Needs::AnyModifier, KeyCommand::CopyDeut, Takes::PassesOn, Moves::No},
+};
+
+const KeyBinding* BindingOf(KeyCommand command) {
+    for (const KeyBinding& binding : kKeyBindings)
+        if (binding.command == command) return &binding;
+    return nullptr;
+}
+
+}  // namespace
+
+KeyCommand CommandForKey(Key key, bool control) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.key != key) continue;
+        return binding.modifier == Needs::Control && !control ? KeyCommand::None : binding.command;
     }
+    return KeyCommand::None;
 }
 
 bool IsNavigation(KeyCommand command) {
-    switch (command) {
-        case KeyCommand::Down:
-        case KeyCommand::Up:
-        case KeyCommand::PageDown:
-        case KeyCommand::PageUp:
-        case KeyCommand::Home:
-        case KeyCommand::End: return true;
-        default: return false;
-    }
+    const KeyBinding* binding = BindingOf(command);
+    return binding != nullptr && binding->moving == Moves::Navigation;
 }
 
 bool ConsumesKey(KeyCommand command) {
-    return command != KeyCommand::None && command != KeyCommand::CopyEspa &&
-           command != KeyCommand::CopyDeut;
+    const KeyBinding* binding = BindingOf(command);
+    return binding != nullptr && binding->taking == Takes::Consumes;
 }
 
 std::int32_t Navigate(KeyCommand command, std::int32_t cursor, std::int32_t count) {

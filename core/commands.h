@@ -8,20 +8,22 @@
 
 namespace brivelo {
 
-// Windows-style virtual-key codes of the keys the window acts on.
-enum VirtualKey : std::uint16_t {
-    VK_Escape = 27,
-    VK_PageUp = 33,
-    VK_PageDown = 34,
-    VK_End = 35,
-    VK_Home = 36,
-    VK_Up = 38,
-    VK_Down = 40,
-    VK_C = 67,
-    VK_V = 86,
-    VK_X = 88,
-    VK_F1 = 112,
-    VK_F2 = 113,
+// The keys the window acts on. The window maps its toolkit's keys onto these in one table;
+// every other key is None, which matches no command.
+enum class Key : std::uint8_t {
+    None,
+    Down,
+    Up,
+    PageDown,
+    PageUp,
+    Home,
+    End,
+    Escape,
+    C,
+    X,
+    V,
+    F1,
+    F2
 };
 
 enum class KeyCommand {
@@ -40,11 +42,13 @@ enum class KeyCommand {
     CopyDeut,  // F2
 };
 
-// At most one command per key-down, tested in a fixed order.
-KeyCommand CommandForKey(std::uint16_t virtualKey, bool control);
+// At most one command per key-down, from the one table of keys in commands.cpp, which
+// also says for each command whether it consumes its key and whether it navigates.
+KeyCommand CommandForKey(Key key, bool control);
 
+// The six keys that move both cursors in step (Escape moves them too, but does more).
 bool IsNavigation(KeyCommand command);
-// F1 and F2 pass their key on; every other command consumes it.
+// Whether the key goes no further than the command: F1 and F2 pass it on to the field.
 bool ConsumesKey(KeyCommand command);
 
 // The new cursor for a navigation command (Home..End, Escape), bounded by count.

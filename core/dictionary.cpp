@@ -9,6 +9,7 @@
 #include "esperanto_letters.h"
 #include "result_window.h"
 #include "search.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 
@@ -45,12 +46,13 @@ void Dictionary::LoadInstalled() {
 }
 
 void Dictionary::Release() {
+    ++generation_;
     listDeut_ = WordList();
     listEspa_ = WordList();
 }
 
 void Dictionary::Search(std::string_view typedText) {
-    const std::string text = ToXNotation(typedText);
+    const std::string text = SearchText(typedText);
     indexEspa_ = SearchCursor(listEspa_, text);
     indexDeut_ = SearchCursor(listDeut_, text);
 }

@@ -28,7 +28,8 @@ class Dictionary {
     void LoadInstalled();
     void Release();
 
-    // The search of a text as typed: x-notation, both look-ups, both cursors clamped.
+    // The search of a text as typed: without the white space around it, in x-notation,
+    // both look-ups, both cursors clamped.
     void Search(std::string_view typedText);
     // Each list's cursor on the entry of the given headword, the one written exactly so
     // where equal headwords differ in case, else where the headword would stand.
@@ -48,12 +49,15 @@ class Dictionary {
     std::int32_t CountEspa() const { return listEspa_.Count(); }
     std::int32_t IndexDeut() const { return indexDeut_; }
     std::int32_t IndexEspa() const { return indexEspa_; }
+    // Counts every load and release: what is built from the lists is stale once it changes.
+    std::uint64_t Generation() const { return generation_; }
 
   private:
     WordList listDeut_;
     WordList listEspa_;
     std::int32_t indexEspa_ = 0;
     std::int32_t indexDeut_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace brivelo

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "word_list.h"
+// Some callers still reach the sort through this header.
 
 namespace brivelo {
 
@@ -23,8 +24,6 @@ class UnsortedListError : public std::logic_error {
 int CompareDictionaryText(std::string_view a, std::string_view b);
 // Headwords first, whole lines to break a tie; -1, 0 or 1.
 int CompareEntries(std::string_view a, std::string_view b);
-
-void SortWordList(WordList& list);
 
 struct FindResult {
     bool found;

@@ -9,9 +9,10 @@
 
 namespace brivelo {
 
-// Each x-notation pair of the letter table (cx, Cx, ..., ux, Ux) as its letter; every
-// other byte stays. Each pair and its letter are two bytes of UTF-8, so the text keeps
-// its length: a text cut to a number of bytes is converted first, then cut.
+// Each x-notation pair (cx, Cx, cX, CX, ..., ux, Ux, uX, UX) as its letter, as
+// esperanto::FromXNotation reads it; every other byte stays. Each pair and its letter are
+// two bytes of UTF-8, so the text keeps its length: a text cut to a number of bytes is
+// converted first, then cut.
 std::string WithEsperantoLetters(std::string_view xNotation);
 
 }  // namespace brivelo

@@ -24,6 +24,17 @@ std::string ToXNotation(std::string_view text) {
     return out;
 }
 
+std::string_view WithoutSurroundingSpace(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::string SearchText(std::string_view typed) {
+    return ToXNotation(WithoutSurroundingSpace(typed));
+}
+
 std::int32_t SearchCursor(const WordList& list, std::string_view xText) {
     // An empty list has no entry to land on; its cursor names none.
     if (list.Empty()) return -1;

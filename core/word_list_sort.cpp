@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sort of a word list into dictionary order: a check for lists already in order, and
-// otherwise a merge sort over cached headword forms.
+#include "word_list_sort.h"
 
 #include <cstdint>
 #include <cstring>

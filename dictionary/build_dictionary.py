@@ -8,7 +8,8 @@ directions agree by construction; affixes, endings and the entries listed in
 one-directional.txt are left out of it. dictionary/german/*.txt hold German entries
 written per sense ("Gericht ;tribunalo, jugxejo (Justiz); plado (Speise)"): such an entry
 replaces the inverted line of its headword, and each of its Esperanto words gets the
-German word too, so both directions still agree.
+German word too, so both directions still agree; an affix or ending it names ("~os") is
+a pointer to the grammar and stays one-directional.
 
 A translation text is a list of senses separated by "; ", each a list of words separated
 by ", " with an optional label in parentheses at its end. A German reflexive verb is
@@ -39,6 +40,9 @@ MEANING_SEPARATOR = ", "
 SENSE_SEPARATOR = "; "
 REFLEXIVE_PREFIX = "sich "
 REFLEXIVE_SUFFIX = ", sich"
+# A German entry's sense with this label is its reflexive verb ("ändern ;sxangxi (etwas);
+# sxangxigxi (sich)"): its Esperanto words read "sich ändern", not "ändern".
+REFLEXIVE_LABEL = "sich"
 
 
 class SourceError(Exception):
@@ -138,6 +142,13 @@ def german_reading(headword):
     return headword
 
 
+def sense_reading(headword, label):
+    """How an Esperanto word of a German entry's sense reads the German headword."""
+    if label == REFLEXIVE_LABEL and not headword.endswith(REFLEXIVE_SUFFIX):
+        return REFLEXIVE_PREFIX + headword
+    return german_reading(headword)
+
+
 def add_senses(senses, new):
     """Merges senses into a headword's list: a label seen before takes the new words."""
     for label, words in new:
@@ -229,13 +240,18 @@ def combine(esperanto, german_entries, german_places, one_directional):
     the lines they rewrite. Adds the German entries' pairs to the Esperanto entries first."""
     for headword, senses in german_entries.items():
         where = german_places[headword]
-        for word in words_of(senses):
-            if is_affix(word) or word in one_directional:
-                raise SourceError(f"{where}: \"{headword}\" leads to the one-directional "
-                                  f"entry \"{word}\"")
-            reading = german_reading(headword)
-            if reading not in words_of(esperanto.get(word, [])):
-                add_senses(esperanto.setdefault(word, []), [(None, [reading])])
+        for label, words in senses:
+            for word in words:
+                if word in one_directional:
+                    raise SourceError(f"{where}: \"{headword}\" leads to the one-directional "
+                                      f"entry \"{word}\"")
+                # An ending or affix ("werden ;...; ~os (Zukunft)") points to the grammar;
+                # its own line describes it, so it gets no German word back.
+                if is_affix(word):
+                    continue
+                reading = sense_reading(headword, label)
+                if reading not in words_of(esperanto.get(word, [])):
+                    add_senses(esperanto.setdefault(word, []), [(None, [reading])])
     german = {headword: [(None, words)]
               for headword, words in invert(esperanto, one_directional).items()}
     for headword, senses in german_entries.items():

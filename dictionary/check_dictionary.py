@@ -33,6 +33,14 @@ MIN_TRANSLATIONS_PER_ENTRY = 1.5
 MAX_ALLOWED_ESPERANTO = 0.03
 MAX_ALLOWED_GERMAN = 0.03
 SHOWN_PER_RULE = 40
+# The affixes of the Fundamento and of the Academy's official additions, and the grammatical
+# endings: the word analysis explains built words by these entries, so none may be missing.
+OFFICIAL_AFFIXES = (
+    "bo~ dis~ ek~ eks~ fi~ ge~ mal~ mis~ pra~ re~ "
+    "~acx~ ~ad~ ~ajx~ ~an~ ~ar~ ~cxj~ ~ebl~ ~ec~ ~eg~ ~ej~ ~em~ ~end~ ~er~ ~estr~ ~et~ "
+    "~id~ ~ig~ ~igx~ ~il~ ~in~ ~ind~ ~ing~ ~ism~ ~ist~ ~nj~ ~obl~ ~on~ ~op~ ~uj~ ~ul~ ~um~ "
+    "~ant~ ~int~ ~ont~ ~at~ ~it~ ~ot~ "
+    "~o ~a ~e ~i ~as ~is ~os ~us ~u ~j ~n").split()
 
 X_NOTATION = {"cx": "ĉ", "gx": "ĝ", "hx": "ĥ", "jx": "ĵ", "sx": "ŝ", "ux": "ŭ",
               "Cx": "Ĉ", "Gx": "Ĝ", "Hx": "Ĥ", "Jx": "Ĵ", "Sx": "Ŝ", "Ux": "Ŭ",
@@ -137,6 +145,16 @@ def check_duplicates(name, entries, faults):
         seen.add(headword)
 
 
+def check_affixes(esperanto, faults):
+    headwords = {headword for headword, _ in esperanto}
+    for affix in OFFICIAL_AFFIXES:
+        if affix not in headwords:
+            faults.add("official affixes and endings missing", affix)
+    for headword in sorted(headwords):
+        if build.is_affix(headword) and headword not in OFFICIAL_AFFIXES:
+            faults.add("affix entries that are no official affix", headword)
+
+
 def check_agreement(esperanto, german, one_directional, faults):
     rule = "the two files disagree"
     espa, deut = dict(esperanto), dict(german)
@@ -150,10 +168,15 @@ def check_agreement(esperanto, german, one_directional, faults):
                                  "leading back to it")
     for headword, meanings in german:
         for meaning in meanings:
-            if build.is_affix(meaning) or meaning in one_directional:
+            if meaning in one_directional:
                 faults.add(rule, f"deutsch.txt \"{headword}\" leads to the one-directional "
                                  f"entry \"{meaning}\"")
-            elif build.german_reading(headword) not in espa.get(meaning, []):
+            elif build.is_affix(meaning):
+                continue  # an ending or affix named as a pointer to the grammar
+            # A sense labelled "(sich)" leads to a word that reads the reflexive verb.
+            elif not {build.german_reading(headword),
+                      build.sense_reading(headword, build.REFLEXIVE_LABEL)} \
+                    & set(espa.get(meaning, [])):
                 faults.add(rule, f"deutsch.txt \"{headword}\" gives \"{meaning}\", "
                                  f"but esperanto.txt has no \"{meaning}\" leading back to it")
 
@@ -285,6 +308,7 @@ def main():
                      for label, _ in senses if label})
 
     check_agreement(esperanto, german, one_directional, faults)
+    check_affixes(esperanto, faults)
     allowed_eo, forms_eo = check_esperanto_spelling(esperanto, faults)
     allowed_de, headwords_de = check_german_spelling(german, labels, faults)
     check_current(texts, args.sort_tool, faults)

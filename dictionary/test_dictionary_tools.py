@@ -130,6 +130,23 @@ class GermanEntriesTest(unittest.TestCase):
         self.assertEqual(esperanto["ravigxi"], [(None, ["sich freuen"])])
         self.assertEqual(esperanto["plado"], [(None, ["Platte", "Gericht"])])
 
+    def test_a_sense_labelled_sich_is_the_reflexive_verb(self):
+        esperanto = {"sxangxi": [(None, ["ändern"])]}
+        german = {"ändern": [("etwas", ["sxangxi"]), ("sich", ["sxangxigxi"])]}
+        result = self.combine(esperanto, german)
+        self.assertEqual(result["ändern"], german["ändern"])
+        self.assertEqual(esperanto["sxangxigxi"], [(None, ["sich ändern"])])
+        self.assertEqual(result["ändern, sich"], [(None, ["sxangxigxi"])])
+
+    def test_an_ending_named_by_a_german_entry_stays_one_directional(self):
+        esperanto = {"igxi": [(None, ["werden"])], "~os": [(None, ["Endung des Futurs"])]}
+        german = {"werden": [("Zustand", ["igxi"]), ("Zukunft", ["~os"]),
+                             ("Passiv", ["esti ~ata"])]}
+        result = self.combine(esperanto, german)
+        self.assertEqual(result["werden"], german["werden"])
+        self.assertEqual(esperanto["~os"], [(None, ["Endung des Futurs"])])
+        self.assertNotIn("esti ~ata", esperanto)
+
     def test_words_an_unlabelled_entry_leaves_out_follow_it(self):
         esperanto = {"festo": [(None, ["Fest", "Feier"])], "soleno": [(None, ["Feier"])]}
         result = self.combine(esperanto, {"Feier": [(None, ["soleno"])]})
@@ -155,8 +172,6 @@ class GermanEntriesTest(unittest.TestCase):
              {"tribunalo": [(None, ["Gericht"])], "plado": [(None, ["Gericht"])]},
              {"Gericht": [("Justiz", ["tribunalo"])]},
              "german/x.txt:1: \"Gericht\" lacks \"plado\", which gives \"Gericht\""),
-            ("leads to an affix", {}, {"un-": [(None, ["mal~"])]},
-             "german/x.txt:1: \"un-\" leads to the one-directional entry \"mal~\""),
             ("leads to a one-directional entry", {"ial": [(None, ["darum"])]},
              {"darum": [(None, ["ial"])]}, "leads to the one-directional entry \"ial\""),
         ]
@@ -209,7 +224,7 @@ class FormatTest(unittest.TestCase):
 class AgreementTest(unittest.TestCase):
     def test_agreeing_files_pass(self):
         esperanto = [("domo", ["Haus"]), ("mal~", ["Gegenteil"]), ("gxoji", ["sich freuen"])]
-        german = [("Haus", ["domo"]), ("freuen, sich", ["gxoji"])]
+        german = [("Haus", ["domo"]), ("freuen, sich", ["gxoji"]), ("freuen", ["gxoji"]), ("werden", ["~os"])]
         self.assertEqual(faults_of(check.check_agreement, esperanto, german, {}), {})
 
     def test_each_direction_needs_its_way_back(self):
@@ -218,16 +233,27 @@ class AgreementTest(unittest.TestCase):
             ("Esperanto entry missing", [], [("Haus", ["domo"])], "deutsch.txt \"Haus\" gives \"domo\""),
             ("German entry leads elsewhere", [("domo", ["Haus"]), ("hejmo", ["Heim"])],
              [("Haus", ["hejmo"]), ("Heim", ["hejmo"])], "esperanto.txt \"domo\" gives \"Haus\""),
-            ("German entry leads to an affix", [("mal~", ["un"])], [("un", ["mal~"])],
-             "leads to the one-directional entry \"mal~\""),
+            ("German entry leads to a one-directional entry", [("ial", ["darum"])],
+             [("darum", ["ial"])], "leads to the one-directional entry \"ial\""),
             ("reflexive verb not under its verb", [("gxoji", ["sich freuen"])],
              [("sich freuen", ["gxoji"])], "deutsch.txt has no \"freuen, sich\""),
         ]
         for name, esperanto, german, message in cases:
             with self.subTest(name):
-                found = faults_of(check.check_agreement, esperanto, german, {})
+                found = faults_of(check.check_agreement, esperanto, german, {"ial": "paraphrase"})
                 self.assertTrue(any(message in text for text in found.get("the two files disagree", [])),
                                 f"{message!r} not in {found}")
+
+
+class AffixTest(unittest.TestCase):
+    def test_every_official_affix_and_ending_is_an_entry_and_no_other(self):
+        complete = [(affix, ["x"]) for affix in check.OFFICIAL_AFFIXES] + [("domo", ["Haus"])]
+        self.assertEqual(faults_of(check.check_affixes, complete), {})
+        # The suffix -ajx- written without its x, and mis~ left out.
+        typo = [(a if a != "~ajx~" else "~aj~", m) for a, m in complete if a != "mis~"]
+        self.assertEqual(faults_of(check.check_affixes, typo),
+                         {"official affixes and endings missing": ["mis~", "~ajx~"],
+                          "affix entries that are no official affix": ["~aj~"]})
 
 
 class OrderTest(unittest.TestCase):

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a dictionary file: marks, UTF-16 and line ends, through the decoding in
 // memory and through the real file loading, checked against a plain restatement of the
-// rules.
+// rules, with UTF-16 converted by iconv rather than by a copy of the program's encoder.
 
+#include <iconv.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -20,47 +21,51 @@ namespace {
 
 using brivelo::WordList;
 
-void PutUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// UTF-16 converted by the C library's iconv, an encoder apart from the program's own.
+std::string IconvToUtf8(std::string_view bytes, bool bigEndian) {
+    static const iconv_t kFromLittle = ::iconv_open("UTF-8", "UTF-16LE");
+    static const iconv_t kFromBig = ::iconv_open("UTF-8", "UTF-16BE");
+    const iconv_t converter = bigEndian ? kFromBig : kFromLittle;
+    BRIVELO_FUZZ_CHECK(converter != reinterpret_cast<iconv_t>(-1));
+    ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    std::string in(bytes);
+    std::string out(bytes.size() * 2 + 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    BRIVELO_FUZZ_CHECK(::iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) !=
+                       static_cast<std::size_t>(-1));
+    BRIVELO_FUZZ_CHECK(inLeft == 0);
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
-// UTF-16 to UTF-8 written out unit by unit: a high surrogate takes the next unit only
-// when that one is a low surrogate; anything else unpaired is "?".
+// UTF-16 to UTF-8: a high surrogate takes the next unit only when that one is a low
+// surrogate; anything else unpaired is "?", and the well-formed runs between go through
+// iconv. A last odd byte is dropped.
 std::string ExpectedFromUtf16(std::string_view bytes, bool bigEndian) {
-    std::vector<char16_t> units;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
-        const auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
-        units.push_back(static_cast<char16_t>(hi << 8 | lo));
-    }
+    const std::size_t units = bytes.size() / 2;
+    auto unit = [&](std::size_t k) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[2 * k]);
+        const auto second = static_cast<unsigned char>(bytes[2 * k + 1]);
+        return bigEndian ? (first << 8 | second) : (second << 8 | first);
+    };
+    auto isHigh = [](char32_t u) { return u >= 0xD800 && u < 0xDC00; };
+    auto isLow = [](char32_t u) { return u >= 0xDC00 && u < 0xE000; };
     std::string out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char32_t u = units[i];
-        const bool high = u >= 0xD800 && u < 0xDC00;
-        const bool low = u >= 0xDC00 && u < 0xE000;
-        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
-            PutUtf8(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00), out);
-            ++i;
-        } else if (high || low) {
+    std::size_t run = 0;  // the first unit not yet written
+    for (std::size_t k = 0; k < units; ++k) {
+        const char32_t u = unit(k);
+        if (isHigh(u) && k + 1 < units && isLow(unit(k + 1))) {
+            ++k;
+        } else if (isHigh(u) || isLow(u)) {
+            out += IconvToUtf8(bytes.substr(2 * run, 2 * (k - run)), bigEndian);
             out += '?';
-        } else {
-            PutUtf8(u, out);
+            run = k + 1;
         }
     }
+    out += IconvToUtf8(bytes.substr(2 * run, 2 * (units - run)), bigEndian);
     return out;
 }
 

@@ -20,56 +20,18 @@
 
 #include "dictionary_order.h"
 #include "fuzz_support.h"
+#include "reference_upper_case.h"
 #include "upper_case.h"
 #include "word_list.h"
+#include "word_list_sort.h"
 
 namespace {
 
 using brivelo::CompareDictionaryText;
 
-// The upper-casing as one plain walk with one decoding and one encoding state, free of
-// the lookup tables the library keeps for speed.
-std::string ExpectedUpperCase(std::string_view text) {
-    std::mbstate_t decode{};
-    std::mbstate_t encode{};
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        wchar_t wc = byte;
-        std::size_t length = 1;
-        if (byte >= 0x80) {
-            length = std::mbrtowc(&wc, text.data() + i, text.size() - i, &decode);
-            if (length == static_cast<std::size_t>(-2)) {
-                out.append(text.substr(i));
-                break;
-            }
-            if (length == static_cast<std::size_t>(-1) || length == 0) {
-                out += static_cast<char>(byte);
-                ++i;
-                continue;
-            }
-        }
-        const auto upper = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(wc)));
-        if (upper >= 0 && upper <= 0x7F) {
-            out += static_cast<char>(upper);
-        } else {
-            char buffer[MB_LEN_MAX];
-            const std::size_t n = std::wcrtomb(buffer, upper, &encode);
-            if (n == static_cast<std::size_t>(-1)) {
-                out += '?';
-            } else {
-                out.append(buffer, n);
-            }
-        }
-        i += length;
-    }
-    return out;
-}
-
 int ExpectedCompare(std::string_view a, std::string_view b) {
-    std::string ua = ExpectedUpperCase(a);
-    std::string ub = ExpectedUpperCase(b);
+    std::string ua = brivelo::test::ReferenceUpperCase(a);
+    std::string ub = brivelo::test::ReferenceUpperCase(b);
     std::replace(ua.begin(), ua.end(), '\0', ' ');
     std::replace(ub.begin(), ub.end(), '\0', ' ');
     const int c = std::strcoll(ua.c_str(), ub.c_str());
@@ -97,7 +59,7 @@ std::string AsciiUpper(std::string_view text) {
 
 void CheckPair(std::string_view a, std::string_view b, bool cLocale) {
     const std::string upper = brivelo::UpperCaseLocale(a);
-    BRIVELO_FUZZ_CHECK(upper == ExpectedUpperCase(a));
+    BRIVELO_FUZZ_CHECK(upper == brivelo::test::ReferenceUpperCase(a));
     // The form the sort and the look-up use, with its tables looked up once.
     std::string appended = "prefix";
     brivelo::UpperCaser().Append(a, appended);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search and the result window on a small list, then a run of key commands: the
-// cursor stays on an entry, the look-up lands where the order says, and the six rows,
+// cursor stays on an entry, the look-up lands where the order says (white space around
+// the typed text taking no part), and the six rows,
 // the translation and the F1/F2 line always match the list.
 //
 // Input: the first byte picks the locale; then LF-separated texts: the typed search
@@ -19,6 +20,7 @@
 #include "result_window.h"
 #include "search.h"
 #include "word_list.h"
+#include "word_list_sort.h"
 
 namespace {
 
@@ -101,9 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     WordList list(lines);
     brivelo::SortWordList(list);
-    const std::string xText = brivelo::ToXNotation(typed);
+    // The search leaves out the white space around the typed text: a text with a space or
+    // a line end added lands where the text alone does.
+    const std::string xText = brivelo::SearchText(typed);
     std::int32_t cursor = brivelo::SearchCursor(list, xText);
     CheckLanding(list, xText, cursor);
+    BRIVELO_FUZZ_CHECK(
+        brivelo::SearchCursor(list, brivelo::SearchText(std::string(typed) + " \r\n")) == cursor);
     CheckWindow(list, cursor);
 
     for (const char key : keys) {

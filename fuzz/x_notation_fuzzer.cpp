@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search text as the window makes it from any bytes: the x-notation rewrite keeps the
 // length, leaves no Esperanto letter with a diacritic, and equals twelve replace-all passes
-// in table order; a pasted text has each line break (CR LF, LF, CR) turned into one space.
+// in table order; the searched text is that rewrite of the text without the spaces, tabs
+// and line breaks around it; a pasted text has each line break (CR LF, LF, CR) turned into
+// one space.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +39,16 @@ std::string ExpectedRewrite(std::string_view text) {
     return out;
 }
 
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string ExpectedSearched(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return ExpectedRewrite(text);
+}
+
 std::string ExpectedPasted(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -61,6 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BRIVELO_FUZZ_CHECK(rewritten == ExpectedRewrite(text));
     // Nothing is left to rewrite a second time.
     BRIVELO_FUZZ_CHECK(brivelo::ToXNotation(rewritten) == rewritten);
+
+    const std::string searched = brivelo::SearchText(text);
+    BRIVELO_FUZZ_CHECK(searched == ExpectedSearched(text));
+    BRIVELO_FUZZ_CHECK(searched.empty() ||
+                       (!IsWhiteSpace(searched.front()) && !IsWhiteSpace(searched.back())));
+    // More white space around the text asks the same question.
+    BRIVELO_FUZZ_CHECK(brivelo::SearchText(" \r\n" + std::string(text) + "\t\n") == searched);
 
     const std::string pasted = brivelo::PastedSearchText(text);
     BRIVELO_FUZZ_CHECK(pasted.find_first_of("\r\n") == std::string::npos);

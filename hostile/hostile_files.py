@@ -38,7 +38,7 @@ TIMEOUT = 120
 # test; the "C" locale answers are checked against its byte-wise form.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "tests"))
 from rules_model import (c_entry_key, c_find_entry, c_key, cell, decode_file,  # noqa: E402
-                         split_lines, translation, x_notation)
+                         search_text, split_lines, translation)
 
 
 def entries_of(data: bytes) -> list:
@@ -68,7 +68,7 @@ class Model:
 
     def answer_keys(self, typed: bytes) -> list:
         """The shown rows and translation of both directions, each made into its key."""
-        text = x_notation(typed)
+        text = search_text(typed)
         result = []
         for lines in self.sides:
             cursor = min(c_find_entry(lines, text), len(lines) - 1)
@@ -352,8 +352,9 @@ class LookupTool(unittest.TestCase):
         blocks = split_answers(out, len(case.queries))
         self.assertEqual(out.count(b"\n"), 16 * len(case.queries))
         for text, block in zip(case.queries, blocks):
-            for side, (start, title) in enumerate(((0, b"Esperanto => Deutsch (F1)"),
-                                                   (8, b"Deutsch => Esperanto (F2)"))):
+            for side, (start, title) in enumerate(
+                    ((0, b"Esperanto/Esperanta => Deutsch/Germana (F1)"),
+                     (8, b"Deutsch/Germana => Esperanto/Esperanta (F2)"))):
                 lines = model.sides[side]
                 shown = block[start:start + 8]
                 self.assertEqual(shown[0], title)
@@ -384,7 +385,7 @@ def poll(seconds: float, probe: Callable):
 
 
 class XSession:
-    """The X display of the shared session (scripts/x_session.sh, through
+    """The X display of the shared session (tests/session/x_session.sh, through
     hostile/in_x_session.sh); the keys go in with xdotool, the clipboard comes out with
     xclip."""
 
@@ -422,7 +423,7 @@ def clipboard_line(lines: list, typed: bytes) -> Optional[set]:
     if not lines:
         return set()
     lines = sorted(lines, key=c_entry_key)
-    cursor = min(c_find_entry(lines, x_notation(typed)), len(lines) - 1)
+    cursor = min(c_find_entry(lines, search_text(typed)), len(lines) - 1)
     choices = set()
     for line in lines:
         if c_entry_key(line) != c_entry_key(lines[cursor]):

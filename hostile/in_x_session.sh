@@ -4,7 +4,7 @@
 #
 #   hostile/in_x_session.sh COMMAND...
 set -euo pipefail
-source "$(dirname "$(realpath "$0")")/../scripts/x_session.sh"
+source "$(dirname "$(realpath "$0")")/../tests/session/x_session.sh"
 open_work_folder
 start_x_session 371 470 "$work" none
 "$@"

@@ -40,4 +40,28 @@ std::span<const std::string_view> ParticipleSuffixes();
 // The word-class endings o a e i.
 std::span<const std::string_view> WordClassEndings();
 
+// How words are built: the word classes a suffix goes after, and the class it makes
+// (none: it keeps the class before it, as -eg- and -et- do). The participles go after verbs
+// and make adjectives; -ul- goes after adjectives and verbs, -in- after nouns.
+enum WordClass : unsigned { kNoun = 1, kAdjective = 2, kVerb = 4, kAnyClass = 7 };
+struct SuffixClasses {
+    std::string_view suffix;
+    unsigned after;
+    unsigned makes;  // 0: the class before it
+    // Used freely to build words; the others (-id-, -er-, -um-, -on-, ...) build few, so a
+    // word that merely ends in their letters is rather a root of its own (rapido, salono).
+    bool productive = true;
+};
+std::span<const SuffixClasses> SuffixWordClasses();
+// The vowels that may join two roots: dom-o-posedanto, unu-a-ranga.
+std::span<const std::string_view> LinkingVowels();
+// The words that stand as prefixes before a root: prepositions, ne, sin, mem, for, the
+// numerals (el-iri, ne-bona, du-lingva); the correlatives (ĉiu-taga) count too.
+bool IsPrefixWord(std::string_view lowerWord);
+// The personal pronouns (mi, vi, ili, oni, ...); with the correlatives they are whole words
+// that take -j and -n themselves (kiujn, min) and are never split (neniu is no ne-ni-u).
+bool IsPronoun(std::string_view lowerWord);
+// ki-, ti-, i-, ĉi-, neni- with -a, -al, -am, -e, -el, -es, -o, -om, -u (x-notation).
+bool IsCorrelative(std::string_view lowerWord);
+
 }  // namespace brivelo::esperanto

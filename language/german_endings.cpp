@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "german_endings.h"
 
+#include <algorithm>
+
 #include "german_spelling.h"
 
 namespace brivelo::german {
@@ -73,32 +75,6 @@ constexpr IrregularComparison kIrregular[] = {
 };
 constexpr std::string_view kAdjectiveEndings[] = {"", "e", "en", "em", "er", "es"};
 
-// The word with its last umlaut put back to its vowel (Bäume -> Baume), or nothing.
-std::string WithoutLastUmlaut(std::string_view word) {
-    std::size_t at = std::string_view::npos;
-    const german::Umlaut* last = nullptr;
-    for (const german::Umlaut& u : Umlauts()) {
-        const std::size_t found = word.rfind(u.small);
-        if (found != std::string_view::npos && (at == std::string_view::npos || found > at)) {
-            at = found;
-            last = &u;
-        }
-    }
-    if (last == nullptr) return {};
-    return std::string(word.substr(0, at)) + std::string(last->vowel) +
-           std::string(word.substr(at + last->small.size()));
-}
-
-std::string Capitalised(const std::string& lower) {
-    if (lower.empty()) return lower;
-    for (const german::Umlaut& u : Umlauts())
-        if (lower.starts_with(u.small))
-            return std::string(u.capital) + lower.substr(u.small.size());
-    std::string out = lower;
-    if (out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
-    return out;
-}
-
 class Collector {
   public:
     explicit Collector(std::string_view word) : word_(word) {}
@@ -127,7 +103,8 @@ void AddClass(Collector& out, const std::string& lower, WordClass wordClass) {
         if (rule.wordClass != wordClass || !lower.ends_with(rule.ending)) continue;
         const std::string stem = lower.substr(0, lower.size() - rule.ending.size());
         auto add = [&](const std::string& text) {
-            out.Add(wordClass == WordClass::Noun ? Capitalised(text) : text, wordClass, rule.name);
+            out.Add(wordClass == WordClass::Noun ? CapitalizedGerman(text) : text, wordClass,
+                    rule.name);
         };
         if (rule.umlaut != Umlaut::Undo) add(stem);
         if (rule.umlaut != Umlaut::Keep)
@@ -136,6 +113,12 @@ void AddClass(Collector& out, const std::string& lower, WordClass wordClass) {
 }
 
 }  // namespace
+
+std::size_t LongestEndingLetters() {
+    std::size_t longest = 0;
+    for (const Rule& rule : kRules) longest = std::max(longest, rule.ending.size());
+    return longest;
+}
 
 std::vector<EndingCandidate> EndingCandidates(std::string_view word) {
     Collector out(word);

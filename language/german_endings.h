@@ -5,6 +5,7 @@
 // Each rule takes an ending off, puts the last umlaut back to its vowel where it says so,
 // and names what it undid for the Enter line.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct EndingCandidate {
     WordClass wordClass;
     std::string_view rule;
 };
+
+// The letters of the longest ending the rules take off (all endings are ASCII).
+std::size_t LongestEndingLetters();
 
 // Every reading the rules give, nouns first for a word with a capital, adjectives first
 // for one without; without duplicates and without the word itself.

@@ -122,23 +122,13 @@ void AddUnique(std::vector<GermanCandidate>& out, std::string text, std::string_
     out.push_back({std::move(text), rule, exactCase});
 }
 
-// Small letters with the umlauts undone, so that Häuser and Haus share their start.
-std::string Folded(std::string_view word) {
-    std::string out = LowerGerman(word);
-    for (const german::Umlaut& u : german::Umlauts()) {
-        for (std::size_t at = out.find(u.small); at != std::string::npos; at = out.find(u.small))
-            out.replace(at, u.small.size(), u.vowel);
-    }
-    return out;
-}
-
 // Whether a stem the stemmer offers is the whole word with only an inflection around it:
 // before it nothing but a verb prefix, ge- or un-, after it a few ending letters. The
 // stemmer also offers the last member of a compound (Haustürschlüssel -> Tür) and the
 // stem of a derivation (Zeitungen -> Zeit), neither of which is the word's base form.
 bool IsWholeWordStem(std::string_view word, std::string_view stem) {
-    const std::string w = Folded(word);
-    std::string s = Folded(stem);
+    const std::string w = german::FoldedGerman(word);
+    std::string s = german::FoldedGerman(stem);
     if (s.ends_with("en") && s.size() > 3)
         s.resize(s.size() - 2);
     else if (s.ends_with('n') && s.size() > 3)

@@ -16,7 +16,7 @@ skip() {
     echo "SKIPPED: $*" >&2
     exit "$SKIP"
 }
-source "$(dirname "$(realpath "$0")")/../scripts/x_session.sh"
+source "$(dirname "$(realpath "$0")")/../tests/session/x_session.sh"
 
 deb=${1:?usage: e2e_test.sh <brivelo .deb>}
 deb=$(realpath "$deb")

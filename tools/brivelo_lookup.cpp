@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brivelo-lookup: the window's search and result window on the command line.
 //
-//   brivelo-lookup [--resources DIR] [--json] [--base] [--letters] [TEXT]
+//   brivelo-lookup [--resources DIR] [--json] [--base] [--analyse] [--letters] [TEXT]
 //   brivelo-lookup --help | --version
 //
 // Loads deutsch.txt then esperanto.txt (from DIR, or from the Resources folder beside the
 // program), sorts both, and prints both directions for TEXT, or for every line of
 // standard input. With --base each text is looked up as the window's Enter does: each
-// list by the text's reading in its own language, and a line that says what was done.
+// list by the text's reading in its own language, or by the word meant where the text was
+// typed in another notation or misspelt, and a line that says what was done.
+// With --analyse each text is also explained by its parts, whether a list holds it or not.
 // With --letters the Esperanto headwords and translations are printed with the real
 // letters (ĉ ĝ ĥ ĵ ŝ ŭ) instead of x-notation.
 
@@ -20,18 +22,22 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_line.h"
+#include "commands.h"
 #include "dictionary.h"
 #include "dictionary_files.h"
+#include "direction_caption.h"
 #include "esperanto_letters.h"
 #include "lookup.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brivelo-lookup [--resources DIR] [--json] [--base] [--letters] [TEXT]\n"
+    "usage: brivelo-lookup [--resources DIR] [--json] [--base] [--analyse] [--letters] [TEXT]\n"
     "       brivelo-lookup --help | --version\n"
     "Looks TEXT (or every line of standard input) up in both directions;\n"
     "with --base by its base form, as Enter in the window does;\n"
+    "with --analyse explains it by its parts;\n"
     "with --letters Esperanto is printed with ĉ ĝ ĥ ĵ ŝ ŭ instead of x-notation.\n";
 
 struct Options {
@@ -40,6 +46,7 @@ struct Options {
     std::string resources;
     bool json = false;
     bool base = false;
+    bool analyse = false;
     bool letters = false;
     std::optional<std::string> text;
 };
@@ -59,6 +66,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.json = true;
         } else if (!endOfOptions && arg == "--base") {
             options.base = true;
+        } else if (!endOfOptions && arg == "--analyse") {
+            options.analyse = true;
         } else if (!endOfOptions && arg == "--letters") {
             options.letters = true;
         } else if (!endOfOptions && arg == "--resources") {
@@ -83,6 +92,15 @@ std::string Shown(std::string_view text, bool esperanto, bool letters) {
     return letters && esperanto ? brivelo::WithEsperantoLetters(text) : std::string(text);
 }
 
+std::string_view CorrectionName(brivelo::Correction::Kind kind) {
+    switch (kind) {
+        case brivelo::Correction::Kind::Notation: return "notation";
+        case brivelo::Correction::Kind::Umlaut: return "umlaut";
+        case brivelo::Correction::Kind::Distance: return "distance";
+    }
+    return {};
+}
+
 nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary, bool letters,
                                      brivelo::Direction direction, const std::string* searched) {
     const brivelo::ResultWindow view = dictionary.View(direction);
@@ -98,27 +116,48 @@ nlohmann::ordered_json DirectionJson(const brivelo::Dictionary& dictionary, bool
     return result;
 }
 
+// null, or the language and the parts with the entries that explain them.
+nlohmann::ordered_json AnalysisJson(const std::optional<brivelo::WordAnalysis>& analysis) {
+    if (!analysis) return nullptr;
+    nlohmann::ordered_json parts = nlohmann::ordered_json::array();
+    for (const brivelo::AnalysisPart& part : analysis->parts) {
+        nlohmann::ordered_json p;
+        p["form"] = part.form;
+        p["headword"] = part.headword ? nlohmann::ordered_json(*part.headword) : nullptr;
+        p["translation"] = part.translation;
+        parts.push_back(std::move(p));
+    }
+    nlohmann::ordered_json out;
+    out["language"] = analysis->list == brivelo::Direction::EspaDeut ? "eo" : "de";
+    out["parts"] = std::move(parts);
+    return out;
+}
+
 void PrintJson(const brivelo::Dictionary& dictionary, bool letters, const std::string& text,
-               const brivelo::EnterOutcome* enter) {
+               const brivelo::EnterOutcome* enter,
+               const std::optional<brivelo::WordAnalysis>* analysis) {
     nlohmann::ordered_json line;
     line["text"] = text;
     if (enter) {
         line["searched"] = enter->text;
         line["note"] = enter->note;
+        // Only where a correction chose the word searched.
+        if (enter->correction) line["corrected"] = CorrectionName(enter->correction->kind);
     }
     line["esperanto"] = DirectionJson(dictionary, letters, brivelo::Direction::EspaDeut,
                                       enter ? &enter->searchedEspa : nullptr);
     line["deutsch"] = DirectionJson(dictionary, letters, brivelo::Direction::DeutEspa,
                                     enter ? &enter->searchedDeut : nullptr);
+    if (analysis) line["analysis"] = AnalysisJson(*analysis);
     // Bytes that are not UTF-8 come out as U+FFFD.
     std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 void PrintDirection(const brivelo::Dictionary& dictionary, bool letters,
-                    brivelo::Direction direction, const char* title) {
+                    brivelo::Direction direction) {
     const brivelo::ResultWindow view = dictionary.View(direction);
     const bool espa = direction == brivelo::Direction::EspaDeut;
-    std::cout << title << '\n';
+    std::cout << brivelo::DirectionCaption(direction) << '\n';
     for (int row = 0; row < brivelo::kResultRows; ++row) {
         std::cout << (row == brivelo::kCurrentRow ? "  > " : "    ")
                   << Shown(view.rows[static_cast<std::size_t>(row)], espa, letters) << '\n';
@@ -127,13 +166,16 @@ void PrintDirection(const brivelo::Dictionary& dictionary, bool letters,
 }
 
 void PrintPlain(const brivelo::Dictionary& dictionary, bool letters,
-                const brivelo::EnterOutcome* enter) {
+                const brivelo::EnterOutcome* enter,
+                const std::optional<brivelo::WordAnalysis>* analysis) {
     if (enter) {
         std::cout << "Gesucht / Serĉita: " << enter->text << '\n';
         if (!enter->note.empty()) std::cout << enter->note << '\n';
     }
-    PrintDirection(dictionary, letters, brivelo::Direction::EspaDeut, "Esperanto => Deutsch (F1)");
-    PrintDirection(dictionary, letters, brivelo::Direction::DeutEspa, "Deutsch => Esperanto (F2)");
+    if (analysis && *analysis)
+        std::cout << "Teile / Partoj: " << brivelo::AnalysisLine(**analysis) << '\n';
+    PrintDirection(dictionary, letters, brivelo::Direction::EspaDeut);
+    PrintDirection(dictionary, letters, brivelo::Direction::DeutEspa);
 }
 
 }  // namespace
@@ -177,10 +219,14 @@ int main(int argc, char** argv) {
         else
             lookup.PauseSearch(text);
         const brivelo::EnterOutcome* outcome = enter ? &*enter : nullptr;
+        // The word as Enter takes it, cleaned of what surrounds it.
+        std::optional<brivelo::WordAnalysis> analysis;
+        if (options->analyse) analysis = lookup.Analyse(brivelo::HandedOverSearchText(text));
+        const std::optional<brivelo::WordAnalysis>* parts = options->analyse ? &analysis : nullptr;
         if (options->json) {
-            PrintJson(dictionary, options->letters, text, outcome);
+            PrintJson(dictionary, options->letters, text, outcome, parts);
         } else {
-            PrintPlain(dictionary, options->letters, outcome);
+            PrintPlain(dictionary, options->letters, outcome, parts);
         }
         // One answer per line as soon as it is known, so another program can converse.
         std::cout.flush();

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "dictionary_files.h"
-#include "dictionary_order.h"
+#include "word_list_sort.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");

@@ -10,11 +10,21 @@
 //   8 Tisch, 9 Vogel, 10 Wasser
 // Headwords are ASCII so that the order is the same in every locale.
 
+#include <QAction>
 #include <QByteArray>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QSystemTrayIcon>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "control_by_name.h"
 #include "mainform.h"
 
 namespace fixture {
@@ -60,6 +70,48 @@ inline brivelo::app::DictionaryPaths WriteDictionary(const QTemporaryDir& dir,
     if (!deutsch.isNull()) Write(deutschPath, deutsch);
     if (!esperanto.isNull()) Write(esperantoPath, esperanto);
     return {deutschPath.toStdString(), esperantoPath.toStdString()};
+}
+
+// The window's controls, found by the names of its component tree.
+struct Controls {
+    QLabel* LabelFrage = nullptr;
+    QLineEdit* SearchWord = nullptr;
+    QGroupBox* GroupEspDeu = nullptr;
+    QPlainTextEdit* MemoDeut = nullptr;
+    QTableWidget* GridEspa = nullptr;
+    QGroupBox* GroupDeuEsp = nullptr;
+    QPlainTextEdit* MemoEspa = nullptr;
+    QTableWidget* GridDeut = nullptr;
+    QPlainTextEdit* MemoAnleitung = nullptr;
+    QLabel* LabelAuskunft = nullptr;
+    QTimer* WaitSearch = nullptr;
+    QSystemTrayIcon* TrayIcon = nullptr;
+    QMenu* TrayMenu = nullptr;
+    QAction* TrayMenuShow = nullptr;
+    QAction* TrayMenuHide = nullptr;
+    QAction* TrayMenuAbout = nullptr;
+    QAction* TrayMenuQuit = nullptr;
+};
+
+inline Controls ControlsOf(const QWidget& form) {
+    using brivelo::app::ControlByName;
+    return {&ControlByName<QLabel>(form, "LabelFrage"),
+            &ControlByName<QLineEdit>(form, "SearchWord"),
+            &ControlByName<QGroupBox>(form, "GroupEspDeu"),
+            &ControlByName<QPlainTextEdit>(form, "MemoDeut"),
+            &ControlByName<QTableWidget>(form, "GridEspa"),
+            &ControlByName<QGroupBox>(form, "GroupDeuEsp"),
+            &ControlByName<QPlainTextEdit>(form, "MemoEspa"),
+            &ControlByName<QTableWidget>(form, "GridDeut"),
+            &ControlByName<QPlainTextEdit>(form, "MemoAnleitung"),
+            &ControlByName<QLabel>(form, "LabelAuskunft"),
+            &ControlByName<QTimer>(form, "WaitSearch"),
+            &ControlByName<QSystemTrayIcon>(form, "TrayIcon"),
+            &ControlByName<QMenu>(form, "TrayMenu"),
+            &ControlByName<QAction>(form, "TrayMenuShow"),
+            &ControlByName<QAction>(form, "TrayMenuHide"),
+            &ControlByName<QAction>(form, "TrayMenuAbout"),
+            &ControlByName<QAction>(form, "TrayMenuQuit")};
 }
 
 }  // namespace fixture

@@ -13,7 +13,7 @@
 
 #include "fixture.h"
 #include "mainform.h"
-#include "startup.h"
+#include "start_main_form.h"
 #include "version.h"
 
 using brivelo::app::TFmainform;
@@ -43,6 +43,7 @@ class TestAccessibleNames : public QObject {
     QTemporaryDir dir_;
     brivelo::app::DictionaryPaths paths_;
     std::unique_ptr<TFmainform> form_;
+    fixture::Controls ui_;
 
   private slots:
     void initTestCase() {
@@ -51,12 +52,10 @@ class TestAccessibleNames : public QObject {
     }
 
     void init() {
-        form_ = std::make_unique<TFmainform>(paths_);
-        form_->FormCreate(form_.get());
-        brivelo::app::PrepareMainForm(*form_, false);
-        form_->show();
+        form_ = brivelo::app::StartMainForm(false, paths_);
+        ui_ = fixture::ControlsOf(*form_);
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        QTRY_VERIFY(!ui_.WaitSearch->isActive());
     }
 
     void cleanup() { form_.reset(); }
@@ -95,23 +94,19 @@ class TestAccessibleNames : public QObject {
     // and every navigation key.
     void currentEntryIsTold() {
         using Cell = std::pair<int, QString>;
-        QCOMPARE(AccessibleText(form_->GridEspa, QAccessible::Description),
-                 QStringLiteral("akvo "));
-        QCOMPARE(SelectedCell(form_->GridEspa), Cell(2, QStringLiteral("akvo ")));
-        QCOMPARE(SelectedCell(form_->GridDeut), Cell(2, QStringLiteral("gern haben ")));
+        QCOMPARE(AccessibleText(ui_.GridEspa, QAccessible::Description), QStringLiteral("akvo "));
+        QCOMPARE(SelectedCell(ui_.GridEspa), Cell(2, QStringLiteral("akvo ")));
+        QCOMPARE(SelectedCell(ui_.GridDeut), Cell(2, QStringLiteral("gern haben ")));
 
-        QTest::keyClicks(form_->SearchWord, QStringLiteral("kato"));
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
-        QCOMPARE(AccessibleText(form_->GridEspa, QAccessible::Description),
-                 QStringLiteral("kato "));
-        QCOMPARE(AccessibleText(form_->GridDeut, QAccessible::Description),
-                 QStringLiteral("Katze "));
-        QCOMPARE(SelectedCell(form_->GridEspa), Cell(2, QStringLiteral("kato ")));
+        QTest::keyClicks(ui_.SearchWord, QStringLiteral("kato"));
+        QTRY_VERIFY(!ui_.WaitSearch->isActive());
+        QCOMPARE(AccessibleText(ui_.GridEspa, QAccessible::Description), QStringLiteral("kato "));
+        QCOMPARE(AccessibleText(ui_.GridDeut, QAccessible::Description), QStringLiteral("Katze "));
+        QCOMPARE(SelectedCell(ui_.GridEspa), Cell(2, QStringLiteral("kato ")));
 
-        QTest::keyClick(form_->SearchWord, Qt::Key_Down);
-        QCOMPARE(AccessibleText(form_->GridEspa, QAccessible::Description),
-                 QStringLiteral("sxati "));
-        QCOMPARE(SelectedCell(form_->GridEspa), Cell(2, QStringLiteral("sxati ")));
+        QTest::keyClick(ui_.SearchWord, Qt::Key_Down);
+        QCOMPARE(AccessibleText(ui_.GridEspa, QAccessible::Description), QStringLiteral("sxati "));
+        QCOMPARE(SelectedCell(ui_.GridEspa), Cell(2, QStringLiteral("sxati ")));
     }
 };
 

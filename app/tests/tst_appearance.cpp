@@ -24,7 +24,7 @@
 
 #include "fixture.h"
 #include "mainform.h"
-#include "startup.h"
+#include "start_main_form.h"
 
 using brivelo::app::TFmainform;
 
@@ -92,13 +92,11 @@ class TestAppearance : public QObject {
     QPalette original_;
 
     std::unique_ptr<TFmainform> Open() {
-        auto form = std::make_unique<TFmainform>(paths_);
-        form->FormCreate(form.get());
-        brivelo::app::PrepareMainForm(*form, false);
-        form->show();
+        auto form = brivelo::app::StartMainForm(false, paths_);
         if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-        QTest::keyClicks(form->SearchWord, QStringLiteral("kato"));
-        if (!QTest::qWaitFor([&] { return !form->WaitSearch->isActive(); }, 5000)) return nullptr;
+        const fixture::Controls ui = fixture::ControlsOf(*form);
+        QTest::keyClicks(ui.SearchWord, QStringLiteral("kato"));
+        if (!QTest::qWaitFor([&] { return !ui.WaitSearch->isActive(); }, 5000)) return nullptr;
         return form;
     }
 
@@ -135,11 +133,12 @@ class TestAppearance : public QObject {
         if (dark && !switchedWhileRunning) QApplication::setPalette(DarkPalette());
         auto form = Open();
         QVERIFY(form);
+        const fixture::Controls ui = fixture::ControlsOf(*form);
         if (switchedWhileRunning) QApplication::setPalette(DarkPalette());
         QTest::qWait(50);
         Keep(form.get(), QString::fromLatin1(QTest::currentDataTag()).replace(", ", "-"));
 
-        for (QTableWidget* grid : {form->GridEspa, form->GridDeut}) {
+        for (QTableWidget* grid : {ui.GridEspa, ui.GridDeut}) {
             const QImage image = grid->grab().toImage();
             const double ratio = image.devicePixelRatio();
             for (int row = 0; row < 6; ++row) {
@@ -167,21 +166,22 @@ class TestAppearance : public QObject {
     void nothingIsCutOff() {
         auto form = Open();
         QVERIFY(form);
+        const fixture::Controls ui = fixture::ControlsOf(*form);
         Keep(form.get(), QStringLiteral("window"));
-        const QLabel* label = form->LabelFrage;
+        const QLabel* label = ui.LabelFrage;
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
                 label->contentsRect().width());
-        QVERIFY(label->geometry().right() < form->SearchWord->geometry().left());
-        for (const QGroupBox* group : {form->GroupEspDeu, form->GroupDeuEsp})
+        QVERIFY(label->geometry().right() < ui.SearchWord->geometry().left());
+        for (const QGroupBox* group : {ui.GroupEspDeu, ui.GroupDeuEsp})
             QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width(),
                      qPrintable(group->title()));
         // The instructions fit their box without scrolling.
-        const QPlainTextEdit* memo = form->MemoAnleitung;
+        const QPlainTextEdit* memo = ui.MemoAnleitung;
         QTRY_VERIFY(memo->document()->size().height() > 0);
         QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
         // A row's text fits the row's height.
-        const int line = form->GridEspa->fontMetrics().height();
-        QVERIFY2(line <= form->GridEspa->rowHeight(0), qPrintable(QString::number(line)));
+        const int line = ui.GridEspa->fontMetrics().height();
+        QVERIFY2(line <= ui.GridEspa->rowHeight(0), qPrintable(QString::number(line)));
     }
 };
 

@@ -17,14 +17,14 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "fixture.h"
 #include "mainform.h"
 #include "settings.h"
 #include "settings_menu.h"
-#include "startup.h"
-#include "tray.h"
+#include "start_main_form.h"
 
 using brivelo::app::Settings;
 using brivelo::app::SettingsStore;
@@ -44,16 +44,26 @@ class TestLetters : public QObject {
   private:
     QTemporaryDir dir_;
     brivelo::app::DictionaryPaths paths_;
+    // The settings outlive the window that shows them.
+    std::optional<SettingsStore> store_;
     std::unique_ptr<TFmainform> form_;
 
+    fixture::Controls C() const { return fixture::ControlsOf(*form_); }
+
+    void Start(SettingsStore* settings) {
+        form_ = brivelo::app::StartMainForm(false, paths_, settings);
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTRY_VERIFY(!C().WaitSearch->isActive());
+    }
+
     void Search(const QString& text) {
-        form_->SearchWord->setText(text);
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        C().SearchWord->setText(text);
+        QTRY_VERIFY(!C().WaitSearch->isActive());
     }
 
     QString Copied(Qt::Key key) {
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-        QTest::keyClick(form_->SearchWord, key);
+        QTest::keyClick(C().SearchWord, key);
         return QGuiApplication::clipboard()->text();
     }
 
@@ -64,8 +74,8 @@ class TestLetters : public QObject {
     };
     Shown Now(const QString& searched) {
         Search(searched);
-        return {Cell(form_->GridEspa, 2),   form_->MemoDeut->toPlainText(), Copied(Qt::Key_F1),
-                Cell(form_->GridDeut, 2),   form_->MemoEspa->toPlainText(), Copied(Qt::Key_F2),
+        return {Cell(C().GridEspa, 2),      C().MemoDeut->toPlainText(), Copied(Qt::Key_F1),
+                Cell(C().GridDeut, 2),      C().MemoEspa->toPlainText(), Copied(Qt::Key_F2),
                 form_->Words().IndexEspa(), form_->Words().IndexDeut()};
     }
 
@@ -79,15 +89,13 @@ class TestLetters : public QObject {
 
     void init() {
         QFile::remove(SettingsFile());
-        form_ = std::make_unique<TFmainform>(paths_);
-        form_->FormCreate(form_.get());
-        brivelo::app::PrepareMainForm(*form_, false);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        Start(nullptr);
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        store_.reset();
+    }
 
     // Esperanto cells and translations change, German ones do not; the search, typed in
     // x-notation or with letters, lands where it lands without the setting.
@@ -127,7 +135,7 @@ class TestLetters : public QObject {
         QFETCH(QString, searched);
         form_->SetEsperantoLetters(false);
         const Shown asWritten = Now(searched);
-        form_->SearchWord->clear();
+        C().SearchWord->clear();
         form_->SetEsperantoLetters(true);
         const Shown letters = Now(searched);
 
@@ -148,17 +156,17 @@ class TestLetters : public QObject {
         QCOMPARE(letters.indexDeut, asWritten.indexDeut);
         // Switched off again, the window shows the lists as written.
         form_->SetEsperantoLetters(false);
-        QCOMPARE(Cell(form_->GridEspa, 2), asWritten.espaCell);
-        QCOMPARE(form_->MemoEspa->toPlainText(), asWritten.espaTranslation);
+        QCOMPARE(Cell(C().GridEspa, 2), asWritten.espaCell);
+        QCOMPARE(C().MemoEspa->toPlainText(), asWritten.espaTranslation);
     }
 
     // Enter's base form and the field keep the typed text: letters do not leak into it.
     void enterKeepsTheFieldAsTyped() {
         form_->SetEsperantoLetters(true);
-        form_->SearchWord->setText(QStringLiteral("sxatis"));
-        QTest::keyClick(form_->SearchWord, Qt::Key_Return);
-        QCOMPARE(form_->SearchWord->text(), QStringLiteral("sxatis"));
-        QCOMPARE(Cell(form_->GridEspa, 2), QStringLiteral("ŝati "));
+        C().SearchWord->setText(QStringLiteral("sxatis"));
+        QTest::keyClick(C().SearchWord, Qt::Key_Return);
+        QCOMPARE(C().SearchWord->text(), QStringLiteral("sxatis"));
+        QCOMPARE(Cell(C().GridEspa, 2), QStringLiteral("ŝati "));
         QCOMPARE(Copied(Qt::Key_F1), QStringLiteral("ŝati = mögen, gern haben"));
     }
 
@@ -200,8 +208,13 @@ class TestLetters : public QObject {
         Settings saved;
         saved.esperantoLetters = true;
         brivelo::app::WriteSettings(SettingsFile(), saved);
-        SettingsStore store(SettingsFile());
-        const brivelo::app::SettingsItems items = brivelo::app::InstallSettings(*form_, store);
+        // The window as the program starts it with its settings file.
+        form_.reset();
+        SettingsStore& store = store_.emplace(SettingsFile());
+        Start(&store);
+        const brivelo::app::SettingsItems items{
+            &brivelo::app::ControlByName<QAction>(*form_, "TrayMenuLookUpKey"),
+            &brivelo::app::ControlByName<QAction>(*form_, "TrayMenuLetters")};
 
         QCOMPARE(items.letters->text(),
                  QStringLiteral("Esperanto-Buchstaben ĉ ĝ ŭ / Esperantaj literoj ĉ ĝ ŭ"));
@@ -210,9 +223,9 @@ class TestLetters : public QObject {
         QVERIFY(items.lookUpKey->isCheckable() && items.lookUpKey->isChecked());
         QVERIFY(form_->EsperantoLetters());
         // Above the about item, which stays where it was relative to quit.
-        const QList<QAction*> actions = form_->TrayArea->TrayMenu->actions();
-        QVERIFY(actions.indexOf(items.letters) < actions.indexOf(form_->TrayArea->TrayMenuAbout));
-        QVERIFY(actions.indexOf(form_->TrayArea->TrayMenuHide) < actions.indexOf(items.lookUpKey));
+        const QList<QAction*> actions = C().TrayMenu->actions();
+        QVERIFY(actions.indexOf(items.letters) < actions.indexOf(C().TrayMenuAbout));
+        QVERIFY(actions.indexOf(C().TrayMenuHide) < actions.indexOf(items.lookUpKey));
 
         QSignalSpy keySwitched(&store, &SettingsStore::LookUpKeyEnabledChanged);
         items.letters->trigger();
@@ -225,7 +238,7 @@ class TestLetters : public QObject {
         QVERIFY(!read.esperantoLetters);
         QVERIFY(!read.lookUpKeyEnabled);
         Search(QStringLiteral("cxarma"));
-        QCOMPARE(Cell(form_->GridEspa, 2), QStringLiteral("cxarma "));
+        QCOMPARE(Cell(C().GridEspa, 2), QStringLiteral("cxarma "));
     }
 };
 

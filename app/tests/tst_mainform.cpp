@@ -21,8 +21,7 @@
 #include "dictionary_files.h"
 #include "fixture.h"
 #include "mainform.h"
-#include "startup.h"
-#include "tray.h"
+#include "start_main_form.h"
 
 using brivelo::app::DictionaryPaths;
 using brivelo::app::TFmainform;
@@ -61,30 +60,29 @@ class TestMainForm : public QObject {
     QTemporaryDir dir_;
     DictionaryPaths paths_;
     std::unique_ptr<TFmainform> form_;
+    fixture::Controls ui_;
 
     // The window as start-up leaves it, shown, its first search done.
     void Open() {
-        form_ = std::make_unique<TFmainform>(paths_);
-        form_->FormCreate(form_.get());
-        brivelo::app::PrepareMainForm(*form_, false);
-        form_->show();
+        form_ = brivelo::app::StartMainForm(false, paths_);
+        ui_ = fixture::ControlsOf(*form_);
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        QTRY_VERIFY(!ui_.WaitSearch->isActive());
     }
 
     // Typing into the field, then waiting for the search it starts.
     void Search(const QString& text) {
-        Type(form_->SearchWord, text);
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        Type(ui_.SearchWord, text);
+        QTRY_VERIFY(!ui_.WaitSearch->isActive());
     }
 
     void Press(const Keys& keys) {
         for (const Key& key : keys)
-            QTest::keyClick(form_->SearchWord, Qt::Key(key.key), key.modifiers);
+            QTest::keyClick(ui_.SearchWord, Qt::Key(key.key), key.modifiers);
     }
 
-    QString EspaRow2() const { return Cell(form_->GridEspa, 2); }
-    QString DeutRow2() const { return Cell(form_->GridDeut, 2); }
+    QString EspaRow2() const { return Cell(ui_.GridEspa, 2); }
+    QString DeutRow2() const { return Cell(ui_.GridDeut, 2); }
 
   private slots:
     void initTestCase() {
@@ -114,22 +112,22 @@ class TestMainForm : public QObject {
     }
 
     void labelGrowsToItsCaption() {
-        const QRect label = form_->LabelFrage->geometry();
+        const QRect label = ui_.LabelFrage->geometry();
         QCOMPARE(label.topLeft(), QPoint(14, 126));
         QCOMPARE(label.height(), 18);
         QVERIFY(label.width() >= 290);
-        QVERIFY(label.width() >= form_->LabelFrage->sizeHint().width());
-        QVERIFY(label.right() < form_->SearchWord->x());
+        QVERIFY(label.width() >= ui_.LabelFrage->sizeHint().width());
+        QVERIFY(label.right() < ui_.SearchWord->x());
     }
 
     void captionsAndInstructions() {
-        QCOMPARE(form_->LabelFrage->text(),
+        QCOMPARE(ui_.LabelFrage->text(),
                  QStringLiteral("Welches Wort suchst du? / Kiun vorton vi serĉas?"));
-        QCOMPARE(form_->GroupEspDeu->title(),
+        QCOMPARE(ui_.GroupEspDeu->title(),
                  QStringLiteral("Esperanto/Esperanta => Deutsch/Germana (F1)"));
-        QCOMPARE(form_->GroupDeuEsp->title(),
+        QCOMPARE(ui_.GroupDeuEsp->title(),
                  QStringLiteral("Deutsch/Germana => Esperanto/Esperanta (F2)"));
-        const QStringList lines = form_->MemoAnleitung->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = ui_.MemoAnleitung->toPlainText().split(QLatin1Char('\n'));
         const QStringList expected = {
             QStringLiteral("Verwende für die Suche normale deutsche Umlaute und für die "
                            "Esperanto-Sonderzeichen die normalen Zeichen oder die"),
@@ -143,13 +141,13 @@ class TestMainForm : public QObject {
                 "skribataj \"mal~\", sufiksoj \"~eg~\" kaj finaĵoj \"~o\"."),
         };
         QCOMPARE(lines, expected);
-        QVERIFY(form_->SearchWord->text().isEmpty());
+        QVERIFY(ui_.SearchWord->text().isEmpty());
     }
 
     void sixRowsFillEachGrid() {
         // Nothing cut off and no partial row: six whole rows fill the visible area, and a
         // grid never takes the focus or the keys away from the search field.
-        for (QTableWidget* grid : {form_->GridEspa, form_->GridDeut}) {
+        for (QTableWidget* grid : {ui_.GridEspa, ui_.GridDeut}) {
             QCOMPARE(grid->rowCount(), 6);
             int rows = 0;
             for (int row = 0; row < grid->rowCount(); ++row) rows += grid->rowHeight(row);
@@ -161,7 +159,7 @@ class TestMainForm : public QObject {
     }
 
     void currentRowLooksSelected() {
-        for (QTableWidget* grid : {form_->GridEspa, form_->GridDeut}) {
+        for (QTableWidget* grid : {ui_.GridEspa, ui_.GridDeut}) {
             QCOMPARE(grid->currentRow(), 2);
             const QModelIndexList rows = grid->selectionModel()->selectedRows();
             QCOMPARE(rows.size(), 1);
@@ -170,34 +168,33 @@ class TestMainForm : public QObject {
     }
 
     void clickOnGridChangesNothing() {
-        const QRect row0 = form_->GridEspa->visualRect(form_->GridEspa->model()->index(0, 0));
-        QTest::mouseClick(form_->GridEspa->viewport(), Qt::LeftButton, {}, row0.center());
-        QCOMPARE(form_->GridEspa->currentRow(), 2);
-        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+        const QRect row0 = ui_.GridEspa->visualRect(ui_.GridEspa->model()->index(0, 0));
+        QTest::mouseClick(ui_.GridEspa->viewport(), Qt::LeftButton, {}, row0.center());
+        QCOMPARE(ui_.GridEspa->currentRow(), 2);
+        QCOMPARE(QApplication::focusWidget(), ui_.SearchWord);
     }
 
     void firstSearchRunsByItself() {
         // Before any typing both directions show the start of their lists.
-        QCOMPARE(Cell(form_->GridEspa, 0), QString());
-        QCOMPARE(Cell(form_->GridEspa, 1), QString());
+        QCOMPARE(Cell(ui_.GridEspa, 0), QString());
+        QCOMPARE(Cell(ui_.GridEspa, 1), QString());
         QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
-        QCOMPARE(Cell(form_->GridEspa, 5), QStringLiteral("domo "));
-        QCOMPARE(form_->MemoDeut->toPlainText(), QStringLiteral("Wasser"));
+        QCOMPARE(Cell(ui_.GridEspa, 5), QStringLiteral("domo "));
+        QCOMPARE(ui_.MemoDeut->toPlainText(), QStringLiteral("Wasser"));
         QCOMPARE(DeutRow2(), QStringLiteral("gern haben "));
-        QCOMPARE(form_->MemoEspa->toPlainText(), QStringLiteral("sxati, ŝati"));
-        QCOMPARE(form_->WaitSearch->interval(), 300);
-        QCOMPARE(form_->WaitSearch->timerType(), Qt::PreciseTimer);
+        QCOMPARE(ui_.MemoEspa->toPlainText(), QStringLiteral("sxati, ŝati"));
+        QCOMPARE(ui_.WaitSearch->interval(), 300);
+        QCOMPARE(ui_.WaitSearch->timerType(), Qt::PreciseTimer);
     }
 
     void firstSearchAlsoWhenHidden() {
-        TFmainform hidden(paths_);
-        hidden.FormCreate(&hidden);
-        brivelo::app::PrepareMainForm(hidden, true);
-        QVERIFY(hidden.WaitSearch->isActive());
-        QTRY_VERIFY(!hidden.WaitSearch->isActive());
-        QVERIFY(!hidden.isVisible());
-        QCOMPARE(hidden.Words().IndexEspa(), 0);
-        QCOMPARE(Cell(hidden.GridEspa, 2), QStringLiteral("akvo "));
+        const std::unique_ptr<TFmainform> hidden = brivelo::app::StartMainForm(true, paths_);
+        const fixture::Controls ui = fixture::ControlsOf(*hidden);
+        QVERIFY(ui.WaitSearch->isActive());
+        QTRY_VERIFY(!ui.WaitSearch->isActive());
+        QVERIFY(!hidden->isVisible());
+        QCOMPARE(hidden->Words().IndexEspa(), 0);
+        QCOMPARE(Cell(ui.GridEspa, 2), QStringLiteral("akvo "));
     }
 
     void keys_data() {
@@ -238,53 +235,53 @@ class TestMainForm : public QObject {
         QFETCH(QString, espa);
         QFETCH(QString, deut);
         if (!typed.isEmpty()) Search(typed);
-        QCOMPARE(form_->SearchWord->text(), typed);
+        QCOMPARE(ui_.SearchWord->text(), typed);
         Press(keys);
         // Navigation redraws at once, without waiting for anything.
         QCOMPARE(EspaRow2(), espa);
         QCOMPARE(DeutRow2(), deut);
-        QCOMPARE(form_->SearchWord->text(), typed);
-        QCOMPARE(form_->GridEspa->currentRow(), 2);
+        QCOMPARE(ui_.SearchWord->text(), typed);
+        QCOMPARE(ui_.GridEspa->currentRow(), 2);
     }
 
     void cursorsAndSixRows() {
         Search(QStringLiteral("birdo"));
-        QCOMPARE(Cell(form_->GridEspa, 0), QString());
-        QCOMPARE(Cell(form_->GridEspa, 1), QStringLiteral("akvo "));
-        QCOMPARE(Cell(form_->GridEspa, 5), QStringLiteral("esti "));
-        QCOMPARE(form_->MemoDeut->toPlainText(), QStringLiteral("Vogel"));
+        QCOMPARE(Cell(ui_.GridEspa, 0), QString());
+        QCOMPARE(Cell(ui_.GridEspa, 1), QStringLiteral("akvo "));
+        QCOMPARE(Cell(ui_.GridEspa, 5), QStringLiteral("esti "));
+        QCOMPARE(ui_.MemoDeut->toPlainText(), QStringLiteral("Vogel"));
         Press({{Qt::Key_End}});
-        QCOMPARE(Cell(form_->GridEspa, 1), QStringLiteral("sxati "));
-        QCOMPARE(Cell(form_->GridEspa, 3), QString());
-        QCOMPARE(Cell(form_->GridEspa, 5), QString());
-        QCOMPARE(form_->MemoDeut->toPlainText(), QStringLiteral("Tisch"));
+        QCOMPARE(Cell(ui_.GridEspa, 1), QStringLiteral("sxati "));
+        QCOMPARE(Cell(ui_.GridEspa, 3), QString());
+        QCOMPARE(Cell(ui_.GridEspa, 5), QString());
+        QCOMPARE(ui_.MemoDeut->toPlainText(), QStringLiteral("Tisch"));
         QCOMPARE(form_->Words().IndexEspa(), 10);
         QCOMPARE(form_->Words().IndexDeut(), 10);
     }
 
     void burstOfChangesGivesOneSearch() {
-        QSignalSpy redraws(form_->MemoEspa, &QPlainTextEdit::textChanged);
-        Type(form_->SearchWord, QStringLiteral("kato"));
+        QSignalSpy redraws(ui_.MemoEspa, &QPlainTextEdit::textChanged);
+        Type(ui_.SearchWord, QStringLiteral("kato"));
         // Typing restarted the pause; nothing is shown before it ends.
-        QVERIFY(form_->WaitSearch->isActive());
+        QVERIFY(ui_.WaitSearch->isActive());
         QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
         QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
-        QVERIFY(!form_->WaitSearch->isActive());
+        QVERIFY(!ui_.WaitSearch->isActive());
         QCOMPARE(redraws.count(), 1);
     }
 
     void changeAndReturnWithinThePauseGivesOneSearch() {
-        QSignalSpy redraws(form_->MemoEspa, &QPlainTextEdit::textChanged);
-        QTest::keyClick(form_->SearchWord, Qt::Key_K);
-        QTest::keyClick(form_->SearchWord, Qt::Key_Backspace);
-        QVERIFY(form_->WaitSearch->isActive());
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        QSignalSpy redraws(ui_.MemoEspa, &QPlainTextEdit::textChanged);
+        QTest::keyClick(ui_.SearchWord, Qt::Key_K);
+        QTest::keyClick(ui_.SearchWord, Qt::Key_Backspace);
+        QVERIFY(ui_.WaitSearch->isActive());
+        QTRY_VERIFY(!ui_.WaitSearch->isActive());
         QCOMPARE(redraws.count(), 1);
         QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
     }
 
     void navigationDuringThePauseIsOverridden() {
-        Type(form_->SearchWord, QStringLiteral("kato"));
+        Type(ui_.SearchWord, QStringLiteral("kato"));
         Press({{Qt::Key_Down}});
         // Moved from the entry still shown ...
         QCOMPARE(EspaRow2(), QStringLiteral("birdo "));
@@ -306,15 +303,15 @@ class TestMainForm : public QObject {
         QFETCH(bool, searchFollows);
         if (!typed.isEmpty()) Search(typed);
         Press({{Qt::Key_Down}});
-        QSignalSpy changes(form_->SearchWord, &QLineEdit::textChanged);
+        QSignalSpy changes(ui_.SearchWord, &QLineEdit::textChanged);
         Press({{Qt::Key_Escape}});
-        QCOMPARE(form_->SearchWord->text(), QString());
+        QCOMPARE(ui_.SearchWord->text(), QString());
         QCOMPARE(changes.count(), searchFollows ? 1 : 0);
-        QCOMPARE(form_->WaitSearch->isActive(), searchFollows);
+        QCOMPARE(ui_.WaitSearch->isActive(), searchFollows);
         // The start of both lists at once.
         QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
         QCOMPARE(DeutRow2(), QStringLiteral("gern haben "));
-        QTRY_VERIFY(!form_->WaitSearch->isActive());
+        QTRY_VERIFY(!ui_.WaitSearch->isActive());
         QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
     }
 
@@ -323,8 +320,8 @@ class TestMainForm : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
         Press({{Qt::Key_X, Qt::ControlModifier}});
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kato"));
-        QCOMPARE(form_->SearchWord->text(), QString());
-        QVERIFY(form_->WaitSearch->isActive());
+        QCOMPARE(ui_.SearchWord->text(), QString());
+        QVERIFY(ui_.WaitSearch->isActive());
         QCOMPARE(EspaRow2(), QStringLiteral("kato "));
         QCOMPARE(DeutRow2(), QStringLiteral("Katze "));
         QTRY_COMPARE(EspaRow2(), QStringLiteral("akvo "));
@@ -404,9 +401,9 @@ class TestMainForm : public QObject {
         }
         for (const Key& key : keys) {
             if (key.key == Qt::Key_C && key.modifiers == Qt::NoModifier)
-                QTest::keyClick(form_->SearchWord, 'c');
+                QTest::keyClick(ui_.SearchWord, 'c');
             else
-                QTest::keyClick(form_->SearchWord, Qt::Key(key.key), key.modifiers);
+                QTest::keyClick(ui_.SearchWord, Qt::Key(key.key), key.modifiers);
         }
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         if (clipboard.isNull()) {
@@ -415,38 +412,61 @@ class TestMainForm : public QObject {
             QVERIFY(data != nullptr && data->hasText());
             QCOMPARE(data->text(), clipboard);
         }
-        QCOMPARE(form_->SearchWord->text(), field);
+        QCOMPARE(ui_.SearchWord->text(), field);
+    }
+
+    // A paste is cleaned as a handed-over text is: line breaks become spaces, and the spaces
+    // and punctuation around the word go.
+    void pasteStartsASearch_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("espa");  // Esperanto row 2 after the pause
+        QTest::newRow("a word") << "kato"
+                                << "kato"
+                                << "kato ";
+        QTest::newRow("spaces and a full stop") << "  Haus.  "
+                                                << "Haus"
+                                                << "hundo ";
+        QTest::newRow("a copied line with its line end") << "kato\r\n"
+                                                         << "kato"
+                                                         << "kato ";
+        QTest::newRow("a line break inside") << "«gern\nhaben»"
+                                             << "gern haben"
+                                             << "granda ";
     }
 
     void pasteStartsASearch() {
-        // A pasted line break becomes a space, and "kato " sorts after the headword "kato".
-        QGuiApplication::clipboard()->setText(QStringLiteral("kato"));
+        QFETCH(QString, clipboard);
+        QFETCH(QString, field);
+        QFETCH(QString, espa);
+        QGuiApplication::clipboard()->setText(clipboard);
         Press({{Qt::Key_V, Qt::ControlModifier}});
-        QVERIFY(form_->WaitSearch->isActive());
-        QTRY_COMPARE(EspaRow2(), QStringLiteral("kato "));
+        QCOMPARE(ui_.SearchWord->text(), field);
+        QVERIFY(ui_.WaitSearch->isActive());
+        QTRY_COMPARE(EspaRow2(), espa);
     }
 
     void keysReachTheWindowFromAnyControl() {
         // Keys sent to a memo are previewed as well and do not scroll it.
-        QTest::keyClick(form_->MemoAnleitung, Qt::Key_End);
+        QTest::keyClick(ui_.MemoAnleitung, Qt::Key_End);
         QCOMPARE(EspaRow2(), QStringLiteral("tablo "));
         QTest::keyClick(form_.get(), Qt::Key_Home);
         QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
     }
 
     void focusStaysInTheSearchField() {
-        Type(form_->SearchWord, QStringLiteral("ka"));
-        for (QPlainTextEdit* memo : {form_->MemoAnleitung, form_->MemoDeut, form_->MemoEspa}) {
+        Type(ui_.SearchWord, QStringLiteral("ka"));
+        for (QPlainTextEdit* memo : {ui_.MemoAnleitung, ui_.MemoDeut, ui_.MemoEspa}) {
             QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-            QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+            QCOMPARE(QApplication::focusWidget(), ui_.SearchWord);
         }
-        QTest::keyClick(form_->SearchWord, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
-        QTest::keyClick(form_->SearchWord, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
+        QTest::keyClick(ui_.SearchWord, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui_.SearchWord);
+        QTest::keyClick(ui_.SearchWord, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), ui_.SearchWord);
         // The next letter is appended.
         QTest::keyClick(QApplication::focusWidget(), 't');
-        QCOMPARE(form_->SearchWord->text(), QStringLiteral("kat"));
+        QCOMPARE(ui_.SearchWord->text(), QStringLiteral("kat"));
     }
 
     void caretAtTheEnd_data() {
@@ -460,14 +480,14 @@ class TestMainForm : public QObject {
     void caretAtTheEnd() {
         QFETCH(QString, text);
         QFETCH(int, caret);
-        form_->SearchWord->setText(text);
-        form_->SearchWord->selectAll();
-        form_->SearchWord->setCursorPosition(0);
-        form_->SearchWord->selectAll();
-        form_->MemoDeut->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QApplication::focusWidget(), form_->SearchWord);
-        QCOMPARE(form_->SearchWord->cursorPosition(), caret);
-        QVERIFY(!form_->SearchWord->hasSelectedText());
+        ui_.SearchWord->setText(text);
+        ui_.SearchWord->selectAll();
+        ui_.SearchWord->setCursorPosition(0);
+        ui_.SearchWord->selectAll();
+        ui_.MemoDeut->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), ui_.SearchWord);
+        QCOMPARE(ui_.SearchWord->cursorPosition(), caret);
+        QVERIFY(!ui_.SearchWord->hasSelectedText());
     }
 
     void resizeRule_data() {
@@ -492,24 +512,24 @@ class TestMainForm : public QObject {
     void hideAndShowRedraws() {
         Search(QStringLiteral("kato"));
         form_->hide();
-        form_->GridEspa->item(2, 0)->setText(QString());
+        ui_.GridEspa->item(2, 0)->setText(QString());
         form_->show();
         QCOMPARE(EspaRow2(), QStringLiteral("kato "));
-        QCOMPARE(form_->SearchWord->text(), QStringLiteral("kato"));
+        QCOMPARE(ui_.SearchWord->text(), QStringLiteral("kato"));
     }
 
     void closeReleasesTheLists() {
         QSignalSpy closed(form_.get(), &TFmainform::Closed);
-        Type(form_->SearchWord, QStringLiteral("kato"));
-        QVERIFY(form_->WaitSearch->isActive());
+        Type(ui_.SearchWord, QStringLiteral("kato"));
+        QVERIFY(ui_.WaitSearch->isActive());
         QVERIFY(form_->close());
         QCOMPARE(closed.count(), 1);
         QVERIFY(!form_->isVisible());
-        QVERIFY(!form_->WaitSearch->isActive());
+        QVERIFY(!ui_.WaitSearch->isActive());
         QCOMPARE(form_->Words().CountDeut(), 0);
         QCOMPARE(form_->Words().CountEspa(), 0);
         // No later change or tick reads the released lists.
-        form_->SearchWord->setText(QStringLiteral("hundo"));
+        ui_.SearchWord->setText(QStringLiteral("hundo"));
         QTest::qWait(400);
         QCOMPARE(EspaRow2(), QStringLiteral("akvo "));
     }
@@ -539,6 +559,7 @@ class TestMainForm : public QObject {
         const DictionaryPaths paths = fixture::WriteDictionary(
             dir, withDeutsch ? QByteArray(fixture::kDeutsch) : QByteArray(), QByteArray());
         TFmainform form(paths);
+        const fixture::Controls ui = fixture::ControlsOf(form);
         const QString path = dir.filePath(missing);
         try {
             form.FormCreate(&form);
@@ -553,13 +574,13 @@ class TestMainForm : public QObject {
         // The program goes on: it shows what it has, the keys work, F1 leaves the clipboard.
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY(!form.WaitSearch->isActive());
-        QCOMPARE(Cell(form.GridEspa, 2), QString());
+        QTRY_VERIFY(!ui.WaitSearch->isActive());
+        QCOMPARE(Cell(ui.GridEspa, 2), QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
         for (const int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_F1, Qt::Key_Escape})
-            QTest::keyClick(form.SearchWord, Qt::Key(key));
+            QTest::keyClick(ui.SearchWord, Qt::Key(key));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("old"));
-        if (countDeut > 0) QCOMPARE(Cell(form.GridDeut, 2), QStringLiteral("gern haben "));
+        if (countDeut > 0) QCOMPARE(Cell(ui.GridDeut, 2), QStringLiteral("gern haben "));
     }
 
     // Enter and keypad Enter: each list lands on its own language's reading at once, the
@@ -596,6 +617,21 @@ class TestMainForm : public QObject {
         QTest::newRow("a headword: no line") << "kato" << enter << "kato "
                                              << ""
                                              << "" << false;
+        // No list has the text: the word meant, in the list of its language.
+        QTest::newRow("h-notation") << "charma" << enter << "cxarma "
+                                    << ""
+                                    << "charma → ĉarma" << false;
+        QTest::newRow("the other s") << "groß" << keypad << ""
+                                     << "gross "
+                                     << "groß → gross" << false;
+        QTest::newRow("a slip of a letter") << "hundp" << enter << "hundo "
+                                            << ""
+                                            << "hundp → hundo?" << false;
+        // Endings need no entries: the grammar knows them.
+        QTest::newRow("a word of parts: its analysis")
+            << "birdodomojn" << enter << "birdo "
+            << ""
+            << "bird·o·dom·o·j·n = birdo Vogel + ~o + domo Haus + ~o + ~j + ~n" << false;
         QTest::newRow("no entry: the nearest, and the line says so")
             << "zzz" << enter << "tablo "
             << "Wasser "
@@ -611,44 +647,61 @@ class TestMainForm : public QObject {
         QFETCH(bool, german);
         if (german && !brivelo::BaseForms().GermanAvailable())
             QSKIP("the German Hunspell dictionary (hunspell-de-de) is not installed");
-        Type(form_->SearchWord, typed);
-        QVERIFY(form_->WaitSearch->isActive());
+        Type(ui_.SearchWord, typed);
+        QVERIFY(ui_.WaitSearch->isActive());
         const Qt::KeyboardModifiers modifiers =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        QTest::keyClick(form_->SearchWord, Qt::Key(key), modifiers);
+        QTest::keyClick(ui_.SearchWord, Qt::Key(key), modifiers);
         // At once: no pause is left running and the grids already show the result.
-        QVERIFY(!form_->WaitSearch->isActive());
-        QCOMPARE(form_->SearchWord->text(), typed);
+        QVERIFY(!ui_.WaitSearch->isActive());
+        QCOMPARE(ui_.SearchWord->text(), typed);
         if (!espa.isEmpty()) QCOMPARE(EspaRow2(), espa);
         if (!deut.isEmpty()) QCOMPARE(DeutRow2(), deut);
         QCOMPARE(form_->EnterLine(), line);
         // The line stands in the instructions' place while it stands.
-        QCOMPARE(form_->MemoAnleitung->isHidden(), !line.isEmpty());
+        QCOMPARE(ui_.MemoAnleitung->isHidden(), !line.isEmpty());
         // The pause after the key changes nothing any more.
         QTest::qWait(400);
-        QCOMPARE(form_->SearchWord->text(), typed);
+        QCOMPARE(ui_.SearchWord->text(), typed);
         if (!espa.isEmpty()) QCOMPARE(EspaRow2(), espa);
         QCOMPARE(form_->EnterLine(), line);
         // Undo after Enter leaves the field as typed; typing brings the instructions back.
-        QTest::keyClick(form_->SearchWord, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form_->SearchWord->text(), typed);
-        QTest::keyClick(form_->SearchWord, Qt::Key_A);
+        QTest::keyClick(ui_.SearchWord, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ui_.SearchWord->text(), typed);
+        QTest::keyClick(ui_.SearchWord, Qt::Key_A);
         QCOMPARE(form_->EnterLine(), QString());
-        QVERIFY(!form_->MemoAnleitung->isHidden());
+        QVERIFY(!ui_.MemoAnleitung->isHidden());
+    }
+
+    // A long analysis in a narrow line: the translations give way, the parts never.
+    void longAnalysisLineIsShortenedNeverItsParts() {
+        const QString full =
+            QStringLiteral("bird·o·dom·o·j·n = birdo Vogel + ~o + domo Haus + ~o + ~j + ~n");
+        const QFontMetrics metrics = ui_.LabelAuskunft->fontMetrics();
+        ui_.LabelAuskunft->resize(metrics.averageCharWidth() * 40,
+                                  metrics.lineSpacing() + 2 * ui_.LabelAuskunft->margin());
+        Type(ui_.SearchWord, QStringLiteral("birdodomojn"));
+        QTest::keyClick(ui_.SearchWord, Qt::Key_Return);
+        const QString line = form_->EnterLine();
+        QVERIFY2(line.size() < full.size(), qPrintable(line));
+        QVERIFY2(line.startsWith(QStringLiteral("bird·o·dom·o·j·n = birdo ")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral(" + domo ")), qPrintable(line));
+        // Screen readers hear what the line shows.
+        QCOMPARE(ui_.LabelAuskunft->accessibleName(), line);
     }
 
     // Text from another program: the hidden window comes up and looks it up as on Enter.
     void handedOverTextIsLookedUpAsOnEnter() {
-        form_->TrayArea->TrayMenuHideClick(form_.get());
+        ui_.TrayMenuHide->trigger();
         QVERIFY(!form_->isVisible());
         form_->LookUpHandedOver(QStringLiteral("  «hundojn»,\n"));
         QVERIFY(form_->isVisible());
-        QCOMPARE(form_->SearchWord->text(), QStringLiteral("hundojn"));
-        QVERIFY(!form_->WaitSearch->isActive());
+        QCOMPARE(ui_.SearchWord->text(), QStringLiteral("hundojn"));
+        QVERIFY(!ui_.WaitSearch->isActive());
         QCOMPARE(EspaRow2(), QStringLiteral("hundo "));
         // A text without a base form is searched as it stands, line breaks as spaces.
         form_->LookUpHandedOver(QStringLiteral("gern\nhaben"));
-        QCOMPARE(form_->SearchWord->text(), QStringLiteral("gern haben"));
+        QCOMPARE(ui_.SearchWord->text(), QStringLiteral("gern haben"));
         QCOMPARE(DeutRow2(), QStringLiteral("gern haben "));
     }
 };

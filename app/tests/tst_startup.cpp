@@ -16,25 +16,26 @@
 #include <string>
 #include <vector>
 
+#include "application_identity.h"
 #include "error_report.h"
 #include "fixture.h"
 #include "mainform.h"
-#include "startup.h"
+#include "options.h"
+#include "start_main_form.h"
 #include "tray.h"
 #include "version.h"
 
 using brivelo::app::Application;
 using brivelo::app::ErrorChoice;
 using brivelo::app::TFmainform;
-using brivelo::app::Tray;
 
 namespace {
 
 // What the tray menu offers: show enabled, hide enabled.
 using MenuState = std::pair<bool, bool>;
 
-MenuState StateOf(const Tray& tray) {
-    return {tray.TrayMenuShow->isEnabled(), tray.TrayMenuHide->isEnabled()};
+MenuState StateOf(const fixture::Controls& ui) {
+    return {ui.TrayMenuShow->isEnabled(), ui.TrayMenuHide->isEnabled()};
 }
 
 // A handler that fails, as any handler may.
@@ -58,11 +59,7 @@ class TestStartup : public QObject {
     brivelo::app::DictionaryPaths paths_;
 
     std::unique_ptr<TFmainform> Start(bool hidden) {
-        auto form = std::make_unique<TFmainform>(paths_);
-        form->FormCreate(form.get());
-        brivelo::app::PrepareMainForm(*form, hidden);
-        if (!hidden) form->show();
-        return form;
+        return brivelo::app::StartMainForm(hidden, paths_);
     }
 
   private slots:
@@ -137,7 +134,7 @@ class TestStartup : public QObject {
 
     void trayComponents() {
         auto form = Start(false);
-        const Tray& tray = *form->TrayArea;
+        const fixture::Controls tray = fixture::ControlsOf(*form);
         QCOMPARE(tray.TrayIcon->contextMenu(), tray.TrayMenu);
         QVERIFY(tray.TrayIcon->isVisible());
         QVERIFY(!tray.TrayIcon->icon().isNull());
@@ -180,7 +177,7 @@ class TestStartup : public QObject {
         QFETCH(bool, visible);
         QFETCH(bool, showEnabled);
         auto form = Start(startHidden);
-        Tray& tray = *form->TrayArea;
+        const fixture::Controls tray = fixture::ControlsOf(*form);
         for (const QString& step : steps) {
             if (step == QLatin1String("click")) {
                 emit tray.TrayIcon->activated(QSystemTrayIcon::Trigger);
@@ -204,10 +201,11 @@ class TestStartup : public QObject {
 
     void showingRedrawsWhatTheFirstSearchLeft() {
         auto form = Start(true);
-        QTRY_VERIFY(!form->WaitSearch->isActive());
-        form->GridEspa->item(2, 0)->setText(QString());
-        form->TrayArea->TrayMenuShow->trigger();
-        QCOMPARE(form->GridEspa->item(2, 0)->text(), QStringLiteral("akvo "));
+        const fixture::Controls ui = fixture::ControlsOf(*form);
+        QTRY_VERIFY(!ui.WaitSearch->isActive());
+        ui.GridEspa->item(2, 0)->setText(QString());
+        ui.TrayMenuShow->trigger();
+        QCOMPARE(ui.GridEspa->item(2, 0)->text(), QStringLiteral("akvo "));
     }
 
     void aboutText() {
@@ -224,6 +222,7 @@ class TestStartup : public QObject {
 
     void aboutBox() {
         auto form = Start(true);
+        const fixture::Controls ui = fixture::ControlsOf(*form);
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
@@ -236,7 +235,7 @@ class TestStartup : public QObject {
             buttons = box->standardButtons();
             box->accept();
         });
-        form->TrayArea->TrayMenuAbout->trigger();
+        ui.TrayMenuAbout->trigger();
         QCOMPARE(title, QStringLiteral("Über Brivelo / Pri Brivelo"));
         QCOMPARE(text, brivelo::app::AboutText(QString::fromUtf8(brivelo::app::kAboutAuthor),
                                                QString::fromUtf8(brivelo::app::kAboutWebPage)));
@@ -244,7 +243,29 @@ class TestStartup : public QObject {
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         // Nothing else changed.
         QVERIFY(!form->isVisible());
-        QCOMPARE(StateOf(*form->TrayArea), MenuState(true, false));
+        QCOMPARE(StateOf(ui), MenuState(true, false));
+    }
+
+    // A dictionary file that cannot be read: the error report, and the window goes on
+    // with what it has.
+    void failedLoadIsReportedAndTheWindowGoesOn() {
+        auto* app = static_cast<Application*>(QCoreApplication::instance());
+        QString shownText;
+        const auto ask = app->Ask;
+        app->Ask = [&](const QString&, const QString& text) {
+            shownText = text;
+            return ErrorChoice::GoOn;
+        };
+        QTemporaryDir dir;
+        const brivelo::app::DictionaryPaths paths =
+            fixture::WriteDictionary(dir, QByteArray(fixture::kDeutsch), QByteArray());
+        const std::unique_ptr<TFmainform> form = brivelo::app::StartMainForm(false, paths);
+        app->Ask = ask;
+        QCOMPARE(shownText, QStringLiteral("Unable to open file \"%1\": No such file or directory.")
+                                .arg(dir.filePath(QStringLiteral("esperanto.txt"))));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Words().CountDeut(), 11);
+        QCOMPARE(form->Words().CountEspa(), 0);
     }
 
     void applicationIdentity() {
@@ -333,7 +354,7 @@ class TestStartup : public QObject {
         auto form = Start(startHidden);
         QSignalSpy closed(form.get(), &TFmainform::Closed);
         if (fromTheMenu) {
-            form->TrayArea->TrayMenuQuit->trigger();
+            fixture::ControlsOf(*form).TrayMenuQuit->trigger();
         } else {
             QEvent quit(QEvent::Quit);
             QCoreApplication::sendEvent(qApp, &quit);

@@ -14,10 +14,11 @@ using test::operator<<;
 
 struct KeyCase {
     const char* name;
-    std::uint16_t key;
+    Key key;
     bool control;
     KeyCommand command;
     bool consumed;
+    bool navigation = false;
 };
 
 class Keys : public testing::TestWithParam<KeyCase> {};
@@ -26,28 +27,28 @@ TEST_P(Keys, MapToOneCommand) {
     const KeyCommand command = CommandForKey(GetParam().key, GetParam().control);
     EXPECT_EQ(command, GetParam().command);
     EXPECT_EQ(ConsumesKey(command), GetParam().consumed);
+    EXPECT_EQ(IsNavigation(command), GetParam().navigation);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Keys,
-    testing::Values(KeyCase{"Down", 40, false, KeyCommand::Down, true},
-                    KeyCase{"DownWithControl", 40, true, KeyCommand::Down, true},
-                    KeyCase{"Up", 38, false, KeyCommand::Up, true},
-                    KeyCase{"PageDown", 34, false, KeyCommand::PageDown, true},
-                    KeyCase{"PageUp", 33, false, KeyCommand::PageUp, true},
-                    KeyCase{"Home", 36, false, KeyCommand::Home, true},
-                    KeyCase{"End", 35, true, KeyCommand::End, true},
-                    KeyCase{"Escape", 27, false, KeyCommand::Escape, true},
-                    KeyCase{"ControlC", 67, true, KeyCommand::Copy, true},
-                    KeyCase{"PlainCIsTyping", 67, false, KeyCommand::None, false},
-                    KeyCase{"ControlX", 88, true, KeyCommand::Cut, true},
-                    KeyCase{"PlainXIsTyping", 88, false, KeyCommand::None, false},
-                    KeyCase{"ControlV", 86, true, KeyCommand::Paste, true},
-                    KeyCase{"PlainVIsTyping", 86, false, KeyCommand::None, false},
-                    KeyCase{"F1PassesOn", 112, false, KeyCommand::CopyEspa, false},
-                    KeyCase{"F2PassesOn", 113, true, KeyCommand::CopyDeut, false},
-                    KeyCase{"OtherKey", 65, true, KeyCommand::None, false},
-                    KeyCase{"ZeroIsNoKey", 0, true, KeyCommand::None, false}),
+    testing::Values(KeyCase{"Down", Key::Down, false, KeyCommand::Down, true, true},
+                    KeyCase{"DownWithControl", Key::Down, true, KeyCommand::Down, true, true},
+                    KeyCase{"Up", Key::Up, false, KeyCommand::Up, true, true},
+                    KeyCase{"PageDown", Key::PageDown, false, KeyCommand::PageDown, true, true},
+                    KeyCase{"PageUp", Key::PageUp, false, KeyCommand::PageUp, true, true},
+                    KeyCase{"Home", Key::Home, false, KeyCommand::Home, true, true},
+                    KeyCase{"End", Key::End, true, KeyCommand::End, true, true},
+                    KeyCase{"Escape", Key::Escape, false, KeyCommand::Escape, true},
+                    KeyCase{"ControlC", Key::C, true, KeyCommand::Copy, true},
+                    KeyCase{"PlainCIsTyping", Key::C, false, KeyCommand::None, false},
+                    KeyCase{"ControlX", Key::X, true, KeyCommand::Cut, true},
+                    KeyCase{"PlainXIsTyping", Key::X, false, KeyCommand::None, false},
+                    KeyCase{"ControlV", Key::V, true, KeyCommand::Paste, true},
+                    KeyCase{"PlainVIsTyping", Key::V, false, KeyCommand::None, false},
+                    KeyCase{"F1PassesOn", Key::F1, false, KeyCommand::CopyEspa, false},
+                    KeyCase{"F2PassesOn", Key::F2, true, KeyCommand::CopyDeut, false},
+                    KeyCase{"OtherKey", Key::None, true, KeyCommand::None, false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 struct MoveCase {

@@ -13,54 +13,18 @@
 #include <vector>
 
 #include "entry_line.h"
+#include "reference_upper_case.h"
 #include "test_support.h"
 #include "upper_case.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 namespace {
 
 using test::operator<<;
+using test::ReferenceUpperCase;
 
 using std::string_literals::operator""s;
-
-// The upper-casing rule written out plainly, one character at a time, to hold the fast
-// tables of the library against.
-std::string ReferenceUpperCase(std::string_view text) {
-    std::mbstate_t decode{};
-    std::mbstate_t encode{};
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        wchar_t wc = byte;
-        std::size_t length = 1;
-        if (byte >= 0x80) {
-            length = std::mbrtowc(&wc, text.data() + i, text.size() - i, &decode);
-            if (length == static_cast<std::size_t>(-1) || length == 0) {
-                out += text[i++];
-                continue;
-            }
-            if (length == static_cast<std::size_t>(-2)) {
-                out.append(text.substr(i));
-                break;
-            }
-        }
-        const wint_t upper = std::towupper(static_cast<wint_t>(wc));
-        if (upper <= 0x7F) {
-            out += static_cast<char>(upper);
-        } else {
-            char buffer[MB_LEN_MAX];
-            const std::size_t n = std::wcrtomb(buffer, static_cast<wchar_t>(upper), &encode);
-            if (n == static_cast<std::size_t>(-1)) {
-                out += '?';
-            } else {
-                out.append(buffer, n);
-            }
-        }
-        i += length;
-    }
-    return out;
-}
 
 // Texts that reach every branch: ASCII, two-, three- and four-byte characters, broken and
 // cut-off sequences, overlong forms, surrogates, NUL.

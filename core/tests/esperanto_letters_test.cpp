@@ -30,10 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LettersCase{"gxui hxoro jxurnalo sxati euxropo",
                                 "ĝui ĥoro ĵurnalo ŝati eŭropo"},
                     LettersCase{"GxHxJxSxUx", "ĜĤĴŜŬ"},
-                    // Only the pairs of the table: x after other letters, a lone x, an x
-                    // at the start, CX in capitals and an x already taken stay.
-                    LettersCase{"taxi x xc cxx CX ax", "taxi x xc ĉx CX ax"},
-                    LettersCase{"cx", "ĉ"}, LettersCase{"c", "c"}, LettersCase{"", ""},
+                    // Only the pairs of the notation: x after other letters, a lone x, an
+                    // x at the start and an x already taken stay; CX in capitals is Ĉ.
+                    LettersCase{"taxi x xc cxx CX ax", "taxi x xc ĉx Ĉ ax"}, LettersCase{"cx", "ĉ"},
+                    LettersCase{"c", "c"}, LettersCase{"", ""},
                     // Letters already written and other UTF-8 pass through.
                     LettersCase{"ŝati, mögen ĉ", "ŝati, mögen ĉ"}));
 

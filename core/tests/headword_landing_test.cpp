@@ -14,6 +14,7 @@
 #include "entry_line.h"
 #include "search.h"
 #include "test_support.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 namespace {
@@ -22,7 +23,8 @@ const std::vector<std::string> kEsperanto = {"akvo ;Wasser",    "akvofalo ;Wasse
                                              "ne ;nicht, nein", "neatendita ;unerwartet",
                                              "cxiu ;jeder",     "cxiu ajn ;jeder beliebige",
                                              "cxiuj ;alle",     "senti ;fühlen",
-                                             "se ;wenn, falls", "sed ;aber"};
+                                             "se ;wenn, falls", "sed ;aber",
+                                             "kato ;Katze",     "katolika ;katholisch"};
 const std::vector<std::string> kDeutsch = {"Abendessen ;vespermangxo",
                                            "abends ;vespere",
                                            "Abend ;vespero",
@@ -49,6 +51,14 @@ const LandingCase kLandings[] = {
     {"abend_small", &kDeutsch, "abend", "Abend"},
     {"aber", &kDeutsch, "aber", "aber"},
     {"acht", &kDeutsch, "acht", "acht"},
+    // White space around the text takes no part: a selection with its space, a pasted line.
+    {"kato_with_a_trailing_space", &kEsperanto, "kato ", "kato"},
+    {"kato_with_a_line_end", &kEsperanto, "kato\n", "kato"},
+    {"kato_with_a_leading_space", &kEsperanto, " kato", "kato"},
+    {"cxiu_with_spaces_and_the_letter", &kEsperanto, "\tĉiu\r\n", "cxiu"},
+    {"se_with_a_trailing_space", &kEsperanto, "se ", "se"},
+    {"Abend_with_a_trailing_space", &kDeutsch, "Abend ", "Abend"},
+    {"acht_with_a_line_end", &kDeutsch, "acht\r\n", "acht"},
 };
 
 class Landing : public testing::TestWithParam<const char*> {};
@@ -58,7 +68,7 @@ TEST_P(Landing, TypedHeadwordIsTheHighlightedEntry) {
     for (const LandingCase& row : kLandings) {
         WordList list(*row.lines);
         SortWordList(list);
-        const std::int32_t cursor = SearchCursor(list, ToXNotation(row.typed));
+        const std::int32_t cursor = SearchCursor(list, SearchText(row.typed));
         EXPECT_EQ(Headword(list.Entry(cursor)), row.headword) << row.name;
     }
 }

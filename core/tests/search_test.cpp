@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "dictionary_order.h"
 #include "test_support.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 namespace {
@@ -43,6 +43,32 @@ INSTANTIATE_TEST_SUITE_P(
                     XCase{"LoneLeadAtTheEnd", "a\xC5", "a\xC5"},
                     XCase{"NeighbouringCodePointsStay", "\xC4\x8A\xC5\x9E", "\xC4\x8A\xC5\x9E"}),
     [](const testing::TestParamInfo<XCase>& info) { return std::string(info.param.name); });
+
+struct SpaceCase {
+    const char* name;
+    std::string typed;
+    std::string searched;
+};
+
+class SearchedText : public testing::TestWithParam<SpaceCase> {};
+
+TEST_P(SearchedText, LeavesOutTheWhiteSpaceAroundTheText) {
+    EXPECT_EQ(SearchText(GetParam().typed), GetParam().searched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchedText,
+    testing::Values(SpaceCase{"TrailingSpace", "kato ", "kato"},
+                    SpaceCase{"LineEnd", "kato\n", "kato"},
+                    SpaceCase{"CrLfAndTabs", "\t kato\r\n", "kato"},
+                    SpaceCase{"LeadingSpace", " kato", "kato"},
+                    SpaceCase{"LettersRewrittenToo", " ĉu\n", "cxu"},
+                    SpaceCase{"SpaceInsideStays", " gern  haben ", "gern  haben"},
+                    SpaceCase{"OnlySpaces", " \t\r\n ", ""}, SpaceCase{"Empty", "", ""},
+                    // Only ASCII white space goes; the no-break space is a character.
+                    SpaceCase{"NoBreakSpaceStays", "\u00A0kato", "\u00A0kato"},
+                    SpaceCase{"PunctuationStays", "kato.", "kato."}),
+    [](const testing::TestParamInfo<SpaceCase>& info) { return std::string(info.param.name); });
 
 struct CursorCase {
     const char* name;

@@ -10,6 +10,7 @@
 #include "dictionary_order.h"
 #include "german_verbs.h"
 #include "test_support.h"
+#include "word_list_sort.h"
 
 namespace brivelo {
 namespace {

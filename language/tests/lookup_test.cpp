@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "analysis_line.h"
 #include "entry_line.h"
 #include "test_support.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kEsperanto =
     "besta ;tierisch\n"
     "bela ;schön\n"
     "bona ;gut\n"
+    "cxambro ;Zimmer\n"
     "cxiu ;jeder\n"
     "domo ;Haus\n"
     "esti ;sein\n"
@@ -40,10 +42,18 @@ constexpr const char* kEsperanto =
     "okulo ;Auge\n"
     "pomo ;Apfel\n"
     "rapida ;schnell\n"
+    "sana ;gesund\n"
     "sxangxi ;ändern\n"
     "tage ;tagsüber\n"
     "tago ;Tag\n"
-    "vidi ;sehen\n";
+    "vidi ;sehen\n"
+    "ek~ ;Beginn, plötzlich\n"
+    "mal~ ;Gegenteil, un-\n"
+    "~ej~ ;Ort für\n"
+    "~estr~ ;Leiter, Chef\n"
+    "~ul~ ;Person mit der Eigenschaft\n"
+    "~o ;Substantiv\n"
+    "~as ;Präsens\n";
 
 constexpr const char* kDeutsch =
     "alt ;maljuna\n"
@@ -89,6 +99,7 @@ constexpr const char* kDeutsch =
     "Mann ;viro\n"
     "Mutter ;patrino\n"
     "müssen ;devi\n"
+    "München ;Munkeno\n"
     "neu ;nova\n"
     "Rad ;rado\n"
     "Schlüssel ;sxlosilo\n"
@@ -103,6 +114,7 @@ constexpr const char* kDeutsch =
     "Tür ;pordo\n"
     "viel ;multe\n"
     "Vogel ;birdo\n"
+    "Wörterbuch ;vortaro\n"
     "Zeit ;tempo\n"
     "Zeitung ;gazeto\n";
 
@@ -137,6 +149,8 @@ TEST_P(EnterSearch, ResolvesEachListInItsOwnLanguage) {
     EXPECT_EQ(out.searchedEspa, c.espa);
     EXPECT_EQ(out.searchedDeut, c.deut);
     EXPECT_EQ(out.note, c.note);
+    // An analysis is there exactly where the line is one.
+    EXPECT_EQ(out.analysis.has_value(), out.note.find(kPartSeparator) != std::string::npos);
     // A resolved list lands on that very headword, not on one equal but for case.
     const Dictionary& words = lookup_.Words();
     if (out.searchedDeut != out.text) {
@@ -268,14 +282,41 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoEntryNearestNeighbour", "hundoabc", "hundoabc", "hundoabc",
              "hundoabc: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
         Case{"Empty", "", "", "", ""}, Case{"Spaces", "   ", "", "", ""},
+        // A word no list holds, explained by its parts: the Esperanto list lands on the
+        // longest listed word among them.
+        Case{"AnalysisLandsOnTheRoot", "ekkuras", "kuri", "ekkuras",
+             "ek·kur·as = ek~ Beginn + kuri laufen + ~as Präsens"},
+        Case{"AnalysisLandsOnTheListedDerivation", "Malsanulejestro", "malsanulejo",
+             "Malsanulejestro",
+             "Mal·san·ul·ej·estr·o = mal~ Gegenteil + sana gesund + ~ul~ Person mit der "
+             "Eigenschaft + ~ej~ Ort für + ~estr~ Leiter + ~o Substantiv"},
+        // A base form comes before an analysis.
+        Case{"BaseFormBeforeAnalysis", "malsanulejon", "malsanulejo", "malsanulejon",
+             Note("malsanulejon", "malsanulejo", "Akkusativ / akuzativo")},
         // A compound's last member is another word: the text is searched as it stands.
-        Case{"CompoundIsNotItsLastMember", "Haustürschlüssel", "Haustürschlüssel",
-             "Haustürschlüssel",
-             "Haustürschlüssel: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
+        // Not the base form Tür: the compound explained by its members, the rows on the last.
+        Case{"CompoundIsExplainedByItsMembers", "Haustürschlüssel", "Haustürschlüssel", "Schlüssel",
+             "Haus·tür·schlüssel = Haus domo + Tür pordo + Schlüssel sxlosilo"},
         Case{"CompoundIsNotItsMiddle", "Fahrradschloss", "Fahrradschloss", "Fahrradschloss",
              "Fahrradschloss: kein Eintrag, nächster / neniu kapvorto, plej proksima"},
         Case{"CompoundPlural", "Kindergartenplatz", "Kindergartenplatz", "Kindergartenplatz",
              "Kindergartenplatz: kein Eintrag, nächster / neniu kapvorto, plej proksima"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Where neither list has the text nor its base form: the word meant, in the list of its
+// language; the other list searches the text as it stands.
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, EnterSearch,
+    testing::Values(
+        Case{"HNotation", "chambro", "cxambro", "chambro", "chambro → ĉambro"},
+        Case{"NoDiacriticsAndSurroundings", "  cambro. ", "cxambro", "cambro", "cambro → ĉambro"},
+        Case{"NotationOfAnInflectedWord", "chambrojn", "cxambro", "chambrojn",
+             "chambrojn → ĉambro (Plural, Akkusativ / pluralo, akuzativo)"},
+        Case{"Umlaut", "Muenchen", "Muenchen", "München", "Muenchen → München"},
+        Case{"UmlautOfAPlural", "Aepfel", "Aepfel", "Apfel", "Aepfel → Apfel (Plural / pluralo)"},
+        Case{"NearMissGerman", "Wörterbch", "Wörterbch", "Wörterbuch", "Wörterbch → Wörterbuch?"},
+        Case{"NearMissEsperanto", "hundp", "hundo", "hundp", "hundp → hundo?"},
+        Case{"NearMissShownInLetters", "ĉambrp", "cxambro", "ĉambrp", "ĉambrp → ĉambro?"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

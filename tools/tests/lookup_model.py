@@ -19,7 +19,7 @@ import tempfile
 from functools import cmp_to_key
 
 from rules_model import (LC_ALL, cell, compare_entries, decode_file, direction, headword, libc,
-                         split_lines, x_notation)
+                         search_text, split_lines)
 
 LOCALES = ["C", "C.UTF-8", "de_DE.UTF-8", "eo.UTF-8"]
 
@@ -79,13 +79,17 @@ def main():
                     texts += entries[:4] + [headword(line) for line in entries[:4]]
                     texts += [cell(line) for line in entries[:2]]
                 texts = [t.replace(b"\n", b"").replace(b"\r", b"") for t in texts]
+                # Headwords with white space around them, a CR before the line's LF included.
+                for entries in lists.values():
+                    texts += [b" " + headword(line) + b"\t" for line in entries[:2]]
+                    texts += [headword(line) + b" \r" for line in entries[2:4]]
                 result = subprocess.run([lookup, "--resources", folder, "--json"], input=b"".join(t + b"\n" for t in texts),
                                         capture_output=True, env=dict(os.environ, LC_ALL=locale), timeout=60)
                 assert result.returncode == 0, result.stderr
                 answers = [json.loads(line) for line in result.stdout.decode("utf-8").splitlines()]
                 assert len(answers) == len(texts), (len(answers), len(texts))
                 for text, answer in zip(texts, answers):
-                    x = x_notation(text)
+                    x = search_text(text)
                     expected = {"text": text.decode("utf-8", "replace"),
                                 "esperanto": direction(lists["esperanto.txt"], x),
                                 "deutsch": direction(lists["deutsch.txt"], x)}

@@ -2,7 +2,7 @@
 """The dictionary's rules written out plainly, for the test harnesses to hold the programs
 against: reading a file (byte-order marks, UTF-16, line ends), the dictionary order
 (upper-casing, NUL as a space, strcoll; headwords first, whole lines to break a tie), the
-look-up, x-notation, and what one direction of the result window shows.
+look-up, x-notation and the searched text, and what one direction of the result window shows.
 
 The locale's character and collation services come from the C library through ctypes,
 so the model follows whatever locale libc.setlocale was last given. In the "C" locale the
@@ -112,6 +112,12 @@ def x_notation(text: bytes) -> bytes:
     for letter, replacement in X_LETTERS.items():
         text = text.replace(letter.encode(), replacement)
     return text
+
+
+def search_text(typed: bytes) -> bytes:
+    """What a typed text is searched with: without the spaces, tabs and line breaks around
+    it, in x-notation."""
+    return x_notation(typed.strip(b" \t\r\n"))
 
 
 def find_entry(entries, text):

@@ -62,6 +62,54 @@ class LookupTool(unittest.TestCase):
         self.assertNotIn("searched", plain)
         self.assertEqual(plain["esperanto"]["rows"][2], "kato ")
 
+    def test_base_corrects_notation_spelling_and_slips_and_says_which(self):
+        self.write("deutsch.txt", "Hund ;hundo\nKatze ;kato\nMünchen ;Munkeno\nWörterbuch ;vortaro\n".encode())
+        self.write("esperanto.txt", "cxambro ;Zimmer\nhundo ;Hund\nkato ;Katze\nsxati ;mögen\n".encode())
+        texts = ["chambro", "c^ambro", "Muenchen", "Wörterbch", "Katz", "kato", "hundojn", "xyz"]
+        lines = self.json_lines(["--base"], "".join(t + "\n" for t in texts).encode())
+        self.assertEqual([l.get("corrected") for l in lines],
+                         ["notation", "notation", "umlaut", "distance", "distance", None, None, None])
+        self.assertEqual(list(lines[0]), ["text", "searched", "note", "corrected", "esperanto", "deutsch"])
+        self.assertEqual([(l["esperanto"]["searched"], l["deutsch"]["searched"]) for l in lines[:5]],
+                         [("cxambro", "chambro"), ("cxambro", "c^ambro"), ("Muenchen", "München"),
+                          ("Wörterbch", "Wörterbuch"), ("Katz", "Katze")])
+        self.assertEqual([l["note"] for l in lines[:5]],
+                         ["chambro → ĉambro", "c^ambro → ĉambro", "Muenchen → München",
+                          "Wörterbch → Wörterbuch?", "Katz → Katze?"])
+        self.assertEqual(lines[0]["esperanto"]["rows"][2], "cxambro ")
+        self.assertEqual(lines[2]["deutsch"]["rows"][2], "München ")
+        # Without --base nothing is corrected.
+        (plain,) = self.json_lines(["chambro"])
+        self.assertNotIn("corrected", plain)
+
+    def test_analyse_explains_each_text_by_its_parts(self):
+        self.write("esperanto.txt", "hundo ;Hund\nkuragxa ;mutig\nkato ;Katze\nek~ ;Beginn, plötzlich\n"
+                   "~ul~ ;Person\n~o ;Substantiv\n~j ;Plural\n~n ;Akkusativ\n".encode())
+        lines = self.json_lines(["--base", "--analyse"], "kuraĝulojn\nKuragxulo\nhundo\nxyz\n".encode())
+        self.assertEqual(list(lines[0]), ["text", "searched", "note", "esperanto", "deutsch", "analysis"])
+        first = lines[0]["analysis"]
+        self.assertEqual(first["language"], "eo")
+        self.assertEqual(first["parts"][:2], [
+            {"form": "kuraĝ", "headword": "kuragxa", "translation": "mutig"},
+            {"form": "ul", "headword": "~ul~", "translation": "Person"}])
+        # The forms give the text as typed: letters or x-notation, case kept.
+        self.assertEqual(["".join(p["form"] for p in l["analysis"]["parts"]) for l in lines[:3]],
+                         ["kuraĝulojn", "Kuragxulo", "hundo"])
+        self.assertEqual(lines[0]["note"], "kuraĝ·ul·o·j·n = kuraĝa mutig + ~ul~ Person + "
+                                           "~o Substantiv + ~j Plural + ~n Akkusativ")
+        self.assertEqual(lines[0]["esperanto"]["rows"][2], "kuragxa ")
+        # A listed word is analysed too, though Enter does not show it; nothing is null.
+        self.assertEqual(lines[2]["note"], "")
+        self.assertEqual([p["form"] for p in lines[2]["analysis"]["parts"]], ["hund", "o"])
+        self.assertIsNone(lines[3]["analysis"])
+        # Without --base the field is there all the same; without --analyse it is not.
+        (alone,) = self.json_lines(["--analyse", "kuraĝulojn"])
+        self.assertEqual(list(alone), ["text", "esperanto", "deutsch", "analysis"])
+        self.assertEqual(len(alone["analysis"]["parts"]), 5)
+        (based,) = self.json_lines(["--base", "kuraĝulojn"])
+        self.assertNotIn("analysis", based)
+        self.assertEqual(based["note"], lines[0]["note"])
+
     def test_rows_and_invalid_utf8_replaced(self):
         (line,) = self.json_lines(["bad"])
         self.assertEqual(line["esperanto"]["cursor"], 0)
@@ -95,7 +143,7 @@ class LookupTool(unittest.TestCase):
                          f'Unable to open file "{path}": No such file or directory\n')
 
     def test_bad_usage_exits_two(self):
-        for args in (["--nonsense"], ["a", "b"], ["--resources"]):
+        for args in (["--nonsense"], ["a", "b"], ["--resources"], ["--analyze"]):
             with self.subTest(args=args):
                 result = run(args)
                 self.assertEqual(result.returncode, 2)

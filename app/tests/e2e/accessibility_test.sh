@@ -10,7 +10,7 @@ program=${1:?usage: accessibility_test.sh <brivelo executable>}
 readonly launcher=/usr/libexec/at-spi-bus-launcher
 
 here=$(dirname "$0")
-source "$here/../../../scripts/x_session.sh"
+source "$here/../../../tests/session/x_session.sh"
 require_commands Xvfb xdotool dbus-daemon "$system_python" "$launcher"
 require_python_module pyatspi python3-pyatspi
 source "$here/fixture.sh"
@@ -73,4 +73,13 @@ expect_grid "$espa_deut" 'kato '
 expect_grid "$deut_espa" 'Katze '
 xdotool key Down
 expect_grid "$espa_deut" 'sxati '
+
+echo "== Enter on a word of parts: the line that explains it is heard"
+xdotool key Escape
+xdotool type --delay 40 'birdodomojn'
+xdotool key Return
+line="label${tab}bird·o·dom·o·j·n = birdo Vogel + ~o + domo Haus + ~o + ~j + ~n${tab}"
+wait_for 15 tree_has "$line" || fail "not in the accessibility tree: '$line'
+$(tree)"
+expect_grid "$espa_deut" 'birdo '
 echo "PASS"

@@ -15,7 +15,7 @@ case $tray in
     *) echo "unknown status area $tray" >&2 && exit 2 ;;
 esac
 
-source "$(dirname "$0")/../../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../tests/session/x_session.sh"
 require_commands Xvfb xdotool xclip setxkbmap "${tools[@]}"
 if [ "$tray" = sni ]; then require_python_module dbus_next python3-dbus-next; fi
 source "$(dirname "$0")/fixture.sh"

@@ -3,13 +3,14 @@
 # Looking a word up from another program, with the real program under a virtual X server:
 # a word in the primary selection and `brivelo --selection` while Brivelo runs hidden, then
 # `brivelo --search=...`; each time the window comes up on the base form's entry, which F1
-# or F2 copies. Usage: lookup_e2e.sh <path of the brivelo executable> [screenshot folder]
+# or F2 copies. Typed words in another notation or spelling (chambro, Muenchen) + Enter land
+# on the word meant. Usage: lookup_e2e.sh <path of the brivelo executable> [screenshot folder]
 set -euo pipefail
 
 program=${1:?usage: lookup_e2e.sh <brivelo executable> [screenshot folder]}
 shots=${2:-}
 
-source "$(dirname "$0")/../../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../tests/session/x_session.sh"
 require_commands Xvfb xdotool xclip trayer
 open_work_folder
 
@@ -17,9 +18,11 @@ mkdir -p "$work/bin" "$work/Resources"
 cp "$program" "$work/bin/brivelo"
 printf '%s\n' 'hundo ;Hund' 'hungara ;ungarisch' 'kato ;Katze' 'kuri ;laufen, rennen' \
     'kuristo ;Läufer' 'sxati ;mögen, gern haben' 'tablo ;Tisch' 'iri ;gehen' \
-    >"$work/Resources/esperanto.txt"
+    'cxambro ;Zimmer' 'ci ;du' 'kuragxa ;mutig, tapfer' '~ul~ ;Person mit der Eigenschaft' \
+    '~o ;Substantiv' '~j ;Plural' '~n ;Akkusativ' >"$work/Resources/esperanto.txt"
 printf '%s\n' 'gehen ;iri' 'Gipfel ;pinto' 'Haus ;domo' 'Haushalt ;mastrumado' 'Hund ;hundo' \
-    'Katze ;kato' 'kauen ;macxi' 'laufen ;kuri' 'Iris ;iriso' >"$work/Resources/deutsch.txt"
+    'Katze ;kato' 'kauen ;macxi' 'laufen ;kuri' 'Iris ;iriso' 'München ;Munkeno' \
+    'Mühe ;peno' 'Mantel ;mantelo' 'Tasche ;posxo' >"$work/Resources/deutsch.txt"
 
 # The session's environment (locale, a private runtime directory) comes with it.
 start_x_session 171 270 "$work"
@@ -77,6 +80,23 @@ printf 'kuris' | xclip -selection clipboard -i
 hand_over --selection
 expect_entry F1 'kuri = laufen, rennen'
 
+echo "== typed kuraĝulojn + Enter: the word explained by its parts, the rows on its root"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 'kuraĝulojn'
+xdotool key --clearmodifiers Return
+expect_entry F1 'kuragxa = mutig, tapfer'
+screenshot enter-kuragxulojn
+xdotool key --clearmodifiers ctrl+c
+sleep 0.2
+[ "$(clipboard)" = kuraĝulojn ] || fail "after Enter the field holds '$(clipboard)'"
+
+echo "== typed kuristo + Enter: a listed word, no analysis"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 kuristo
+xdotool key --clearmodifiers Return
+expect_entry F1 'kuristo = Läufer'
+screenshot enter-kuristo
+
 if $german; then
     echo "== --search=Häuser, the window hidden again first"
     hide_by_tray
@@ -100,6 +120,16 @@ if $german; then
     sleep 0.2
     [ "$(clipboard)" = Katzen ] || fail "after Enter and Control+Z the field holds '$(clipboard)'"
 
+    echo "== typed Manteltaschen + Enter: a compound explained by its members, the rows on the last"
+    xdotool key --clearmodifiers Escape
+    xdotool type --delay 30 Manteltaschen
+    xdotool key --clearmodifiers Return
+    expect_entry F2 'Tasche = posxo'
+    screenshot enter-manteltaschen
+    xdotool key --clearmodifiers ctrl+c
+    sleep 0.2
+    [ "$(clipboard)" = Manteltaschen ] || fail "after Enter the field holds '$(clipboard)'"
+
     echo "== typed iris + Enter: Esperanto on iri, German on Iris"
     xdotool key --clearmodifiers Escape
     xdotool type --delay 30 iris
@@ -109,11 +139,28 @@ if $german; then
     screenshot enter-iris
 fi
 
+echo "== typed chambro + Enter: the Esperanto list on cxambro, the line says so"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 chambro
+xdotool key --clearmodifiers Return
+expect_entry F1 'cxambro = Zimmer'
+screenshot enter-chambro
+
+echo "== typed Muenchen + Enter: the German list on München"
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 Muenchen
+xdotool key --clearmodifiers Return
+expect_entry F2 'München = Munkeno'
+screenshot enter-muenchen
+xdotool key --clearmodifiers ctrl+c
+sleep 0.2
+[ "$(clipboard)" = Muenchen ] || fail "after Enter the field holds '$(clipboard)', not the text as typed"
+
 echo "== --hide with --search changes nothing in the running window"
 xdotool key --clearmodifiers Escape
 hand_over --hide --search=kato
 sleep 0.5
-expect_entry F1 'hundo = Hund'
+expect_entry F1 'ci = du'  # Escape's first entry, not kato
 
 kill "$app"
 wait "$app" 2>/dev/null || true

@@ -9,7 +9,7 @@ set -euo pipefail
 
 program=${1:?usage: lookup_wayland_e2e.sh <brivelo executable>}
 
-source "$(dirname "$0")/../../../scripts/wayland_session.sh"
+source "$(dirname "$0")/../../../tests/session/wayland_session.sh"
 require_wayland_tools
 source "$(dirname "$0")/fixture.sh"
 open_work_folder

@@ -10,7 +10,7 @@ set -euo pipefail
 
 program=${1:?usage: portal_e2e.sh <brivelo executable>}
 
-source "$(dirname "$0")/../../../scripts/wayland_session.sh"
+source "$(dirname "$0")/../../../tests/session/wayland_session.sh"
 require_wayland_tools
 [ -r /usr/share/hunspell/de_DE.aff ] && [ -r /usr/share/hunspell/de_DE.dic ] ||
     skip "hunspell-de-de is not installed (Häusern needs its base form)"

@@ -12,7 +12,7 @@ program=${1:?usage: shortcut_e2e.sh <brivelo executable> [xembed|sni] [screensho
 tray=${2:-xembed}
 shots=${3:-}
 
-source "$(dirname "$0")/../../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../tests/session/x_session.sh"
 source "$(dirname "$0")/fixture.sh"
 require_commands Xvfb xdotool xclip
 case $tray in
