@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "options.h"
 #include "version.h"
 
 namespace brivelo::app {
@@ -41,9 +42,9 @@ bool Contains(auto& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The hide option as the start-up test reads it: -hide, --hide, --hide=<anything>.
-bool IsHide(std::string_view arg) {
-    return arg == "-hide" || arg == "--hide" || arg.starts_with("--hide=");
+// The hide option as start-up reads it.
+bool IsHide(const std::string& arg) {
+    return HasHideOption({arg});
 }
 
 std::string Getenv(const char* name) {
