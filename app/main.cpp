@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "activation_token.h"
 #include "application_identity.h"
+#include "command_line.h"
 #include "error_report.h"
 #include "mainform.h"
 #include "options.h"
 #include "selected_text.h"
+#include "settings.h"
 #include "single_instance.h"
 #include "start_main_form.h"
 
@@ -34,8 +37,11 @@ int main(int argc, char** argv) {
 
     // The dictionary order follows the user's locale.
     std::setlocale(LC_ALL, "");
-    // The arguments as the system gave them, before Qt takes out the ones it knows.
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The arguments as the system gave them, before Qt takes out the ones it knows; --help,
+    // --version, a misused option and a missing display end here, before Qt is asked.
+    const CommandLine commandLine = ReadCommandLine({argv + 1, argv + argc});
+    if (const std::optional<int> status = FinishWithoutWindow(commandLine)) return *status;
+    const std::vector<std::string>& args = commandLine.args;
 
     Application app(argc, argv);
     InitialiseApplication(app);
@@ -55,6 +61,8 @@ int main(int argc, char** argv) {
         instance = std::make_unique<SingleInstance>(SingleInstance::DefaultDirectory());
         if (!instance->Claim()) {
             if (StartHidden) return 0;
+            // The launcher's token lets the running window take the focus on Wayland.
+            instance->ForwardActivationToken(TakeStartupActivationToken());
             if (lookUp ? instance->SendSearch(lookUpText()) : instance->SendShow()) return 0;
             std::fputs("Brivelo: the running instance does not answer.\n", stderr);
             return 1;
@@ -64,13 +72,19 @@ int main(int argc, char** argv) {
         instance.reset();
     }
 
-    const std::unique_ptr<TFmainform> Fmainform = StartMainForm(StartHidden);
+    // The settings file: the tray's setting items, the letters shown and the look-up key.
+    SettingsStore settings(SettingsPath());
+    const std::unique_ptr<TFmainform> Fmainform =
+        StartMainForm(StartHidden, std::nullopt, &settings);
     QObject::connect(Fmainform.get(), &TFmainform::Closed, &app, &QCoreApplication::quit);
     if (instance) {
         QObject::connect(instance.get(), &SingleInstance::ShowRequested, Fmainform.get(),
                          &TFmainform::BringUp);
         QObject::connect(instance.get(), &SingleInstance::SearchRequested, Fmainform.get(),
                          &TFmainform::LookUpHandedOver);
+        // The token comes before the request it belongs to, so BringUp spends it.
+        QObject::connect(instance.get(), &SingleInstance::ActivationTokenReceived, Fmainform.get(),
+                         &UseActivationToken);
     }
     // The first start looks the text up itself once the event loop runs.
     if (lookUp)

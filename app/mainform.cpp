@@ -28,6 +28,7 @@
 #include "analysis_line.h"
 #include "commands.h"
 #include "direction_caption.h"
+#include "esperanto_letters.h"
 #include "key_map.h"
 #include "resources.h"
 #include "result_window.h"
@@ -285,7 +286,7 @@ void TFmainform::Paste() {
 
 void TFmainform::CopyEntry(Direction direction) {
     // The core's bytes, so that a long headword the grid shows cut short is copied whole.
-    const std::optional<std::string> line = dictionary_.ClipboardLineFor(direction);
+    const std::optional<std::string> line = dictionary_.ClipboardLineFor(direction, letters_);
     if (!line) return;
     QGuiApplication::clipboard()->setText(FromUtf8(*line), QClipboard::Clipboard);
 }
@@ -398,13 +399,23 @@ void TFmainform::ShowWords() {
     ShowDirection(Direction::DeutEspa, GridDeut, MemoEspa);
 }
 
+void TFmainform::SetEsperantoLetters(bool on) {
+    letters_ = on;
+    ShowWords();
+}
+
 void TFmainform::ShowDirection(Direction direction, QTableWidget* grid, QPlainTextEdit* memo) {
     const ResultWindow view = dictionary_.View(direction);
-    memo->setPlainText(FromUtf8(ShownText(view.translation, kShownTranslationBytes)));
-    for (int row = 0; row < kResultRows; ++row) {
+    // The Esperanto side: the headwords of one direction, the translations of the other.
+    const bool espa = direction == Direction::EspaDeut;
+    auto shown = [this](bool esperanto, std::string_view text, std::size_t limit) {
+        if (!letters_ || !esperanto) return FromUtf8(ShownText(text, limit));
+        return FromUtf8(ShownText(WithEsperantoLetters(text), limit));
+    };
+    memo->setPlainText(shown(!espa, view.translation, kShownTranslationBytes));
+    for (int row = 0; row < kResultRows; ++row)
         grid->item(row, 0)->setText(
-            FromUtf8(ShownText(view.rows[static_cast<std::size_t>(row)], kShownCellBytes)));
-    }
+            shown(espa, view.rows[static_cast<std::size_t>(row)], kShownCellBytes));
     grid->setCurrentCell(kCurrentRow, 0);
     TellCurrentEntry(grid, grid->item(kCurrentRow, 0)->text());
 }

@@ -79,6 +79,11 @@ class TFmainform : public QWidget {
     // the text goes into the search field as a paste does, and is looked up as on Enter.
     void LookUpHandedOver(const QString& text);
 
+    // Esperanto headwords and translations shown and copied (F1, F2) with the real letters
+    // instead of x-notation; what is searched stays as typed.
+    void SetEsperantoLetters(bool on);
+    bool EsperantoLetters() const { return letters_; }
+
     const Dictionary& Words() const { return dictionary_; }
     // The Enter line as it stands, empty while the instructions show.
     QString EnterLine() const;
@@ -127,6 +132,7 @@ class TFmainform : public QWidget {
     std::optional<DictionaryPaths> paths_;
     bool placed_ = false;
     bool released_ = false;
+    bool letters_ = false;
     // The key event last handled and the widget it was handled at, so that the same
     // event travelling on to a parent widget is not handled again.
     const QEvent* lastKey_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 
@@ -19,17 +18,18 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "instance_message.h"
 
 namespace brivelo::app {
 
 namespace {
 
-constexpr qsizetype kShowWordLength = sizeof(SingleInstance::kShowWord) - 1;
-constexpr qsizetype kSearchWordLength = sizeof(SingleInstance::kSearchWord) - 1;
 // The longest message there is; one byte more shows a message to be something else.
-constexpr qsizetype kMaxMessageLength = kSearchWordLength + SingleInstance::kMaxSearchBytes;
+constexpr qsizetype kMaxMessageLength = kMaxInstanceMessageBytes;
 // A peer that says nothing is not kept for ever.
 constexpr int kPeerTimeoutMs = 2000;
 constexpr int kRetryMs = 50;
@@ -103,22 +103,26 @@ bool SingleInstance::Claim() {
     return true;
 }
 
+void SingleInstance::ForwardActivationToken(const QString& token) {
+    const std::string bytes = token.toStdString();
+    token_ = IsActivationToken(bytes) ? bytes : std::string();
+}
+
 bool SingleInstance::SendShow(int timeoutMs) const {
-    return Send(QByteArray(kShowWord, kShowWordLength), timeoutMs);
+    return Send(EncodeInstanceMessage({InstanceMessage::Kind::Show, {}, token_}), timeoutMs);
 }
 
 bool SingleInstance::SendSearch(const QString& text, int timeoutMs) const {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() > kMaxSearchBytes) {
-        qsizetype end = kMaxSearchBytes;
-        // Back to the first byte of a character: continuation bytes are 10xxxxxx.
-        while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
-        bytes.truncate(end);
-    }
-    return Send(QByteArray(kSearchWord, kSearchWordLength) + bytes, timeoutMs);
+    const QByteArray bytes = text.toUtf8();
+    const std::string_view cut =
+        CutUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                kMaxSearchTextBytes);
+    return Send(EncodeInstanceMessage({InstanceMessage::Kind::Search, std::string(cut), token_}),
+                timeoutMs);
 }
 
-bool SingleInstance::Send(const QByteArray& message, int timeoutMs) const {
+bool SingleInstance::Send(const std::string& bytes, int timeoutMs) const {
+    const QByteArray message(bytes.data(), static_cast<qsizetype>(bytes.size()));
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         QLocalSocket socket;
@@ -163,17 +167,16 @@ void SingleInstance::AcceptConnections() {
     }
 }
 
-void SingleInstance::Interpret(const QByteArray& message) {
-    if (message == QByteArray(kShowWord)) {
+void SingleInstance::Interpret(const QByteArray& bytes) {
+    const std::optional<InstanceMessage> message = ParseInstanceMessage(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!message) return;
+    if (!message->activationToken.empty())
+        emit ActivationTokenReceived(QString::fromStdString(message->activationToken));
+    if (message->kind == InstanceMessage::Kind::Show)
         emit ShowRequested();
-        return;
-    }
-    if (!message.startsWith(kSearchWord)) return;
-    // Only text that is UTF-8 throughout is looked up.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(message.sliced(kSearchWordLength));
-    if (decoder.hasError()) return;
-    emit SearchRequested(text);
+    else
+        emit SearchRequested(QString::fromStdString(message->text));
 }
 
 }  // namespace brivelo::app

@@ -2,15 +2,18 @@
 #pragma once
 // One Brivelo per user session. The first start holds a lock in the user's runtime
 // directory and listens on a local socket beside it. A later start finds the lock taken,
-// sends one message and ends: the word kShowWord, and the first start brings its window
-// up as the tray's show item does; or kSearchWord followed by a text of at most
-// kMaxSearchBytes bytes of UTF-8, and the first start looks that text up. A desktop
-// shortcut bound to the program thus opens the dictionary or looks up the selection.
+// sends one message (instance_message.h) and ends: show, and the first start brings its
+// window up as the tray's show item does; or search with a text, and the first start looks
+// that text up. Either may carry the xdg-activation token the later start was given, which
+// lets the window take the focus on Wayland. A desktop shortcut bound to the program thus
+// opens the dictionary or looks up the selection.
 //
 // Errors are std::runtime_error with a message that names the path.
 
 #include <QObject>
 #include <QString>
+
+#include <string>
 
 class QLocalServer;
 
@@ -19,11 +22,6 @@ namespace brivelo::app {
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
-    // The two messages; any other bytes on the socket are ignored.
-    static constexpr char kShowWord[] = "show";
-    static constexpr char kSearchWord[] = "search\n";
-    static constexpr int kMaxSearchBytes = 4096;
-
     // directory holds the lock and the socket; it must belong to the user alone.
     explicit SingleInstance(const QString& directory, QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -40,14 +38,19 @@ class SingleInstance : public QObject {
     // up to timeoutMs for it to listen (it may be starting just now). False when it could
     // not be delivered in that time.
     bool SendShow(int timeoutMs = 3000) const;
-    // The same for a text to look up; a longer text is cut to kMaxSearchBytes, before a
+    // The same for a text to look up; a longer text is cut to kMaxSearchTextBytes, before a
     // character, never inside one.
     bool SendSearch(const QString& text, int timeoutMs = 3000) const;
+    // The xdg-activation token this start was given, handed on with every later message;
+    // one that cannot be a token is not handed on.
+    void ForwardActivationToken(const QString& token);
 
     QString SocketPath() const;
     QString LockPath() const;
 
   signals:
+    // A later start handed on its activation token; ShowRequested or SearchRequested follows.
+    void ActivationTokenReceived(const QString& token);
     // A later start asked for the window.
     void ShowRequested();
     // A later start asked to look a text up.
@@ -55,10 +58,11 @@ class SingleInstance : public QObject {
 
   private:
     void AcceptConnections();
-    bool Send(const QByteArray& message, int timeoutMs) const;
+    bool Send(const std::string& message, int timeoutMs) const;
     void Interpret(const QByteArray& message);
 
     QString directory_;
+    std::string token_;
     int lockFd_ = -1;
     QLocalServer* server_ = nullptr;
 };

@@ -4,11 +4,14 @@
 #include <exception>
 
 #include "error_report.h"
+#include "look_up_key.h"
 #include "main_form_fixups.h"
+#include "settings_menu.h"
 
 namespace brivelo::app {
 
-std::unique_ptr<TFmainform> StartMainForm(bool startHidden, std::optional<DictionaryPaths> paths) {
+std::unique_ptr<TFmainform> StartMainForm(bool startHidden, std::optional<DictionaryPaths> paths,
+                                          SettingsStore* settings) {
     auto form = std::make_unique<TFmainform>(std::move(paths));
     try {
         form->FormCreate(form.get());
@@ -19,6 +22,11 @@ std::unique_ptr<TFmainform> StartMainForm(bool startHidden, std::optional<Dictio
         application->ReportError(error);
     }
     PrepareMainForm(*form, startHidden);
+    if (settings != nullptr) {
+        InstallSettings(*form, *settings);
+        // The window owns the key: it goes when the window does.
+        new LookUpKey(*form, *settings, form.get());
+    }
     if (!startHidden) form->show();
     return form;
 }

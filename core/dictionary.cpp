@@ -6,6 +6,7 @@
 
 #include "dictionary_files.h"
 #include "dictionary_order.h"
+#include "esperanto_letters.h"
 #include "result_window.h"
 #include "search.h"
 #include "word_list_sort.h"
@@ -77,14 +78,16 @@ ResultWindow Dictionary::View(Direction direction) const {
                                             : ComputeResultWindow(listDeut_, indexDeut_);
 }
 
-std::optional<std::string> Dictionary::ClipboardLineFor(Direction direction) const {
+std::optional<std::string> Dictionary::ClipboardLineFor(Direction direction, bool letters) const {
     const bool espa = direction == Direction::EspaDeut;
     const WordList& list = espa ? listEspa_ : listDeut_;
     const std::int32_t cursor = espa ? indexEspa_ : indexDeut_;
     // An empty list has no current entry: the clipboard keeps what it holds.
     if (cursor < 0 || cursor >= list.Count()) return std::nullopt;
     const std::string_view line = list.EntryUnchecked(cursor);
-    return ClipboardLine(CellText(line), TranslationText(line));
+    if (!letters) return ClipboardLine(CellText(line), TranslationText(line));
+    return espa ? ClipboardLine(WithEsperantoLetters(CellText(line)), TranslationText(line))
+                : ClipboardLine(CellText(line), WithEsperantoLetters(TranslationText(line)));
 }
 
 }  // namespace brivelo

@@ -39,7 +39,9 @@ class Dictionary {
 
     ResultWindow View(Direction direction) const;
     // The F1/F2 line of the current entry, or nothing when the direction's list is empty.
-    std::optional<std::string> ClipboardLineFor(Direction direction) const;
+    // With letters its Esperanto side (the headword for F1, the translation for F2) is
+    // written with the real letters instead of x-notation.
+    std::optional<std::string> ClipboardLineFor(Direction direction, bool letters = false) const;
 
     const WordList& ListDeut() const { return listDeut_; }
     const WordList& ListEspa() const { return listEspa_; }

@@ -4,22 +4,22 @@
 #
 #   fuzz/run.sh TARGET|all SECONDS
 #
-# TARGET is load, order, x_notation, window, compound, corrections or analysis. The committed
-# seeds in fuzz/corpus/TARGET are only read; what the run learns goes to
-# build/fuzz/corpus/TARGET, and a crashing input to build/fuzz/artifacts/. The last line of
-# each run's log gives its figures.
+# TARGET is load, order, x_notation, window, compound, corrections, analysis or
+# instance_message. The committed seeds in fuzz/corpus/TARGET are only read; what the run
+# learns goes to build/fuzz/corpus/TARGET, and a crashing input to build/fuzz/artifacts/. The
+# last line of each run's log gives its figures.
 # Set BRIVELO_FUZZ_BUILD to use another build directory of the preset fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ $# -ne 2 ]; then
-    echo "usage: fuzz/run.sh load|order|x_notation|window|compound|corrections|analysis|all SECONDS" >&2
+    echo "usage: fuzz/run.sh load|order|x_notation|window|compound|corrections|analysis|instance_message|all SECONDS" >&2
     exit 2
 fi
 build=${BRIVELO_FUZZ_BUILD:-build/fuzz}
 seconds=$2
 targets=("$1")
-[ "$1" = all ] && targets=(load order x_notation window compound corrections analysis)
+[ "$1" = all ] && targets=(load order x_notation window compound corrections analysis instance_message)
 
 for target in "${targets[@]}"; do
     binary=$build/fuzz/${target}_fuzzer

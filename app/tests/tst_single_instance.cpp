@@ -33,6 +33,8 @@ class TestSingleInstance : public QObject {
     void showWordRaisesShowRequested();
     void searchHandsOverTheText_data();
     void searchHandsOverTheText();
+    void activationTokenIsHandedOn_data();
+    void activationTokenIsHandedOn();
     void otherMessagesAreIgnored_data();
     void otherMessagesAreIgnored();
     void silentPeerIsDropped();
@@ -127,6 +129,60 @@ void TestSingleInstance::otherMessagesAreIgnored_data() {
     QTest::newRow("search one byte too long") << QByteArray("search\n") + QByteArray(4097, 'a');
     QTest::newRow("search far too long") << QByteArray("search\n") + QByteArray(1 << 20, 'a');
     QTest::newRow("show then search") << QByteArray("showsearch\nHund");
+    // The token line: exactly one, "token", one space, 1 to 256 printable ASCII bytes, LF.
+    QTest::newRow("token without a message") << QByteArray("token abc\n");
+    QTest::newRow("token without its line end") << QByteArray("token abcshow");
+    QTest::newRow("token empty") << QByteArray("token \nshow");
+    QTest::newRow("token with a space") << QByteArray("token a b\nshow");
+    QTest::newRow("token with a tab") << QByteArray("token a\tb\nshow");
+    QTest::newRow("token with a byte beyond ASCII") << QByteArray("token \xc3\xa4\nshow");
+    QTest::newRow("token one byte too long")
+        << QByteArray("token ") + QByteArray(257, 't') + "\nshow";
+    QTest::newRow("token in capitals") << QByteArray("TOKEN abc\nshow");
+    QTest::newRow("two token lines") << QByteArray("token a\ntoken b\nshow");
+    QTest::newRow("token after the message") << QByteArray("show\ntoken abc\n");
+    QTest::newRow("token and a search too long")
+        << QByteArray("token abc\nsearch\n") + QByteArray(4097, 'a');
+}
+
+void TestSingleInstance::activationTokenIsHandedOn_data() {
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("received");  // null: none handed on
+    QTest::addColumn<bool>("search");
+    QTest::newRow("with show") << "abc-123_:x"
+                               << "abc-123_:x" << false;
+    QTest::newRow("with search") << "t0k3n"
+                                 << "t0k3n" << true;
+    QTest::newRow("the longest") << QString(256, u'z') << QString(256, u'z') << true;
+    QTest::newRow("none") << "" << QString() << false;
+    // A token that cannot be one is left out; the message itself still goes.
+    QTest::newRow("too long") << QString(257, u'z') << QString() << true;
+    QTest::newRow("with a space") << "a b" << QString() << false;
+    QTest::newRow("with a line end") << "a\nshow" << QString() << true;
+}
+
+void TestSingleInstance::activationTokenIsHandedOn() {
+    QFETCH(QString, token);
+    QFETCH(QString, received);
+    QFETCH(bool, search);
+    SingleInstance running(dir_->path());
+    QVERIFY(running.Claim());
+    // The order of the signals matters: the token must be in place before the window shows.
+    QStringList heard;
+    connect(&running, &SingleInstance::ActivationTokenReceived, this,
+            [&heard](const QString& t) { heard << "token " + t; });
+    connect(&running, &SingleInstance::ShowRequested, this, [&heard] { heard << "show"; });
+    connect(&running, &SingleInstance::SearchRequested, this,
+            [&heard](const QString& text) { heard << "search " + text; });
+
+    SingleInstance later(dir_->path());
+    QVERIFY(!later.Claim());
+    later.ForwardActivationToken(token);
+    QVERIFY(search ? later.SendSearch(QStringLiteral("Hund")) : later.SendShow());
+    const QString last = search ? QStringLiteral("search Hund") : QStringLiteral("show");
+    const QStringList expected =
+        received.isNull() ? QStringList{last} : QStringList{"token " + received, last};
+    QTRY_COMPARE(heard, expected);
 }
 
 void TestSingleInstance::otherMessagesAreIgnored() {
@@ -135,6 +191,7 @@ void TestSingleInstance::otherMessagesAreIgnored() {
     QVERIFY(running.Claim());
     QSignalSpy shown(&running, &SingleInstance::ShowRequested);
     QSignalSpy searched(&running, &SingleInstance::SearchRequested);
+    QSignalSpy tokens(&running, &SingleInstance::ActivationTokenReceived);
 
     QLocalSocket peer;
     peer.connectToServer(running.SocketPath());
@@ -146,6 +203,7 @@ void TestSingleInstance::otherMessagesAreIgnored() {
     QTest::qWait(200);
     QCOMPARE(shown.count(), 0);
     QCOMPARE(searched.count(), 0);
+    QCOMPARE(tokens.count(), 0);
 
     // And it still listens for the word.
     QVERIFY(SingleInstance(dir_->path()).SendShow());

@@ -12,7 +12,7 @@
 #   expect_exit_0 PID           waits up to 20 s for the process to end with status 0
 #   session_environment DIR     a plain C.UTF-8 locale, a runtime folder DIR/runtime of its
 #                               own (a Brivelo running elsewhere is not asked to show
-#                               itself), no session bus
+#                               itself), settings of its own (DIR/config), no session bus
 #   start_session_bus DIR       a private session bus, exported as DBUS_SESSION_BUS_ADDRESS
 #   start_sni_watcher DIR       a StatusNotifierWatcher on that bus (a KDE-like status area)
 
@@ -83,6 +83,8 @@ session_environment() {
     unset LANGUAGE
     export XDG_RUNTIME_DIR=$dir/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    # Settings of the session's own: the user's settings file never changes a test.
+    export XDG_CONFIG_HOME=$dir/config
     export DBUS_SESSION_BUS_ADDRESS=disabled:
 }
 

@@ -150,6 +150,37 @@ class LookupTool(unittest.TestCase):
                 self.assertIn(b"usage: brivelo-lookup", result.stderr)
                 self.assertEqual(result.stdout, b"")
 
+    def test_letters_change_only_the_esperanto_side(self):
+        self.write("deutsch.txt", "Zimmer ;cxambro\nLuxus ;lukso\n".encode())
+        self.write("esperanto.txt", "cxambro ;Zimmer, Raum\nlukso ;Luxus\n".encode())
+        plain, letters = (self.json_lines(args, "cxambro\nZimmer\nLuxus\n".encode())
+                          for args in ([], ["--letters"]))
+        self.assertEqual(letters[0]["esperanto"]["rows"][2], "ĉambro ")
+        self.assertEqual(letters[1]["deutsch"]["translation"], "ĉambro")
+        self.assertEqual(letters[2]["deutsch"]["rows"][2], "Luxus ")  # a German x stays
+        for p, l in zip(plain, letters):
+            # The same entries found: the search reads x-notation either way.
+            self.assertEqual((p["text"], p["esperanto"]["cursor"], p["deutsch"]["cursor"]),
+                             (l["text"], l["esperanto"]["cursor"], l["deutsch"]["cursor"]))
+            self.assertEqual(p["esperanto"]["translation"], l["esperanto"]["translation"])
+            self.assertEqual(p["deutsch"]["rows"], l["deutsch"]["rows"])
+        result = run(["--resources", self.dir.name, "--letters", "cxambro"], env_locale="C.UTF-8")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.decode().splitlines()
+        self.assertEqual((lines[3], lines[7]), ("  > ĉambro ", "  = Zimmer, Raum"))
+
+    def test_help_and_version_answer_without_dictionary(self):
+        # No dictionary is read: a missing resources folder does not matter.
+        missing = os.path.join(self.dir.name, "missing")
+        for args, expected in ((["--help"], b"usage: brivelo-lookup"), (["-h"], b"usage: brivelo-lookup"),
+                               (["--version"], b"brivelo-lookup "),
+                               (["--resources", missing, "--version"], b"brivelo-lookup ")):
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertTrue(result.stdout.startswith(expected), result.stdout)
+        self.assertRegex(run(["--version"]).stdout.decode(), r"^brivelo-lookup \d+\.\d+\n$")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -29,7 +29,7 @@ setxkbmap de
 
 readonly title=${BRIVELO_WINDOW_TITLE:?the title the build gives the window (ctest sets it)}
 
-# The tray menu: a mapped window of the program with four items stacked.
+# The tray menu: a mapped window of the program with its items stacked.
 tray_menu() {
     local w
     for w in $(xdotool search --onlyvisible --class brivelo 2>/dev/null); do
@@ -54,12 +54,12 @@ quit_from_tray_menu() {
     local menu
     menu=$(wait_for 20 tray_menu >/dev/null && tray_menu) || fail "the tray menu did not open"
     read -r _ x y w h <<<"$menu"
-    # The last of the four items.
-    xdotool mousemove $((x + w / 2)) $((y + h * 7 / 8)) click 1
+    # The last item, at the menu's bottom.
+    xdotool mousemove $((x + w / 2)) $((y + h - 12)) click 1
 }
 
-readonly menu_shown=$'Fenster anzeigen / Vidu fenestron\t0\nFenster verbergen / Kaŝu fenestron\t1\nÜber Brivelo / Pri Brivelo\t1\nBrivelo beenden / Fermu Brivelon\t1'
-readonly menu_hidden=$'Fenster anzeigen / Vidu fenestron\t1\nFenster verbergen / Kaŝu fenestron\t0\nÜber Brivelo / Pri Brivelo\t1\nBrivelo beenden / Fermu Brivelon\t1'
+readonly menu_shown=$'Fenster anzeigen / Vidu fenestron\t0\nFenster verbergen / Kaŝu fenestron\t1\nAuswahl nachschlagen mit Ctrl+Alt+W / Serĉi la elekton per Ctrl+Alt+W\t1\nEsperanto-Buchstaben ĉ ĝ ŭ / Esperantaj literoj ĉ ĝ ŭ\t1\nÜber Brivelo / Pri Brivelo\t1\nBrivelo beenden / Fermu Brivelon\t1'
+readonly menu_hidden=$'Fenster anzeigen / Vidu fenestron\t1\nFenster verbergen / Kaŝu fenestron\t0\nAuswahl nachschlagen mit Ctrl+Alt+W / Serĉi la elekton per Ctrl+Alt+W\t1\nEsperanto-Buchstaben ĉ ĝ ŭ / Esperantaj literoj ĉ ĝ ŭ\t1\nÜber Brivelo / Pri Brivelo\t1\nBrivelo beenden / Fermu Brivelon\t1'
 # The menu as the status area reads it over D-Bus: captions and enabled states.
 sni_menu_is() { [ "$(sni_tray menu)" = "$1" ]; }
 expect_sni_menu() {

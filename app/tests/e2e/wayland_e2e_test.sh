@@ -26,8 +26,10 @@ readonly show_item='Fenster anzeigen / Vidu fenestron'
 readonly hide_item='Fenster verbergen / Kaŝu fenestron'
 readonly about_item='Über Brivelo / Pri Brivelo'
 readonly quit_item='Brivelo beenden / Fermu Brivelon'
-readonly menu_shown="$show_item"$'\t0\n'"$hide_item"$'\t1\n'"$about_item"$'\t1\n'"$quit_item"$'\t1'
-readonly menu_hidden="$show_item"$'\t1\n'"$hide_item"$'\t0\n'"$about_item"$'\t1\n'"$quit_item"$'\t1'
+# The settings: the look-up key (on) and the Esperanto letters (off); both always enabled.
+readonly settings_items='Auswahl nachschlagen mit Ctrl+Alt+W / Serĉi la elekton per Ctrl+Alt+W'$'\t1\n''Esperanto-Buchstaben ĉ ĝ ŭ / Esperantaj literoj ĉ ĝ ŭ'$'\t1\n'
+readonly menu_shown="$show_item"$'\t0\n'"$hide_item"$'\t1\n'"$settings_items$about_item"$'\t1\n'"$quit_item"$'\t1'
+readonly menu_hidden="$show_item"$'\t1\n'"$hide_item"$'\t0\n'"$settings_items$about_item"$'\t1\n'"$quit_item"$'\t1'
 
 sni_menu_is() { [ "$(sni_tray menu)" = "$1" ]; }
 expect_menu() { wait_for 10 sni_menu_is "$1" || fail "tray menu: '$(sni_tray menu)', expected '$1'"; }
