@@ -16,29 +16,29 @@
 namespace {
 
 // One shortcut as BindShortcuts takes it: (sa{sv}).
-struct PortalShortcutSpec {
+struct PortalShortcutEntry {
     QString id;
     QVariantMap properties;
 };
-using PortalShortcutSpecs = QList<PortalShortcutSpec>;
+using PortalShortcutList = QList<PortalShortcutEntry>;
 
-QDBusArgument& operator<<(QDBusArgument& argument, const PortalShortcutSpec& spec) {
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalShortcutEntry& shortcut) {
     argument.beginStructure();
-    argument << spec.id << spec.properties;
+    argument << shortcut.id << shortcut.properties;
     argument.endStructure();
     return argument;
 }
 
-const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcutSpec& spec) {
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcutEntry& shortcut) {
     argument.beginStructure();
-    argument >> spec.id >> spec.properties;
+    argument >> shortcut.id >> shortcut.properties;
     argument.endStructure();
     return argument;
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(PortalShortcutSpec)
+Q_DECLARE_METATYPE(PortalShortcutEntry)
 
 namespace brivelo::app {
 
@@ -87,8 +87,8 @@ QString PortalTrigger(const QKeySequence& key) {
 
 PortalShortcut::PortalShortcut(const QKeySequence& key, QObject* parent)
     : GlobalShortcut(parent), bus_(QDBusConnection::sessionBus()) {
-    qDBusRegisterMetaType<PortalShortcutSpec>();
-    qDBusRegisterMetaType<PortalShortcutSpecs>();
+    qDBusRegisterMetaType<PortalShortcutEntry>();
+    qDBusRegisterMetaType<PortalShortcutList>();
     if (!bus_.isConnected()) {
         Fail(QStringLiteral("no session bus, so no desktop portal"));
         return;
@@ -108,7 +108,7 @@ PortalShortcut::PortalShortcut(const QKeySequence& key, QObject* parent)
         QVariantMap properties;
         properties.insert(QStringLiteral("description"), QString::fromUtf8(kDescription));
         properties.insert(QStringLiteral("preferred_trigger"), PortalTrigger(key));
-        const PortalShortcutSpecs shortcuts{{QString::fromLatin1(kShortcutId), properties}};
+        const PortalShortcutList shortcuts{{QString::fromLatin1(kShortcutId), properties}};
         Request(QStringLiteral("BindShortcuts"),
                 {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(shortcuts),
                  QString()},

@@ -51,7 +51,7 @@ class PortalShortcut : public GlobalShortcut {
     bool failed_ = false;
 };
 
-// The key as the shortcuts specification writes a trigger: "CTRL+ALT+w", "LOGO+F9".
+// The key written as the portal takes a trigger: "CTRL+ALT+w", "LOGO+F9".
 QString PortalTrigger(const QKeySequence& key);
 
 }  // namespace brivelo::app

@@ -19,7 +19,7 @@ namespace {
 
 const char* const kWords[] = {"kuraĝulojn",        "ekprovas",      "malsanulejon",
                               "domoposedanto",     "ŝtelegiston",   "lernejo",
-                              "malbonspecajn",     "dulingvulinoj", "Kontraŭmilitistaro",
+                              "malbonkvalitajn",   "dulingvulinoj", "Kontraŭmilitistaro",
                               "xyzzyqwertzuiopas", "hundo"};
 
 std::vector<std::string> ShippedLines() {

@@ -64,7 +64,7 @@ const std::vector<std::string> kList = {
     "sana ;gesund",
     "sano ;Gesundheit",
     "sekto ;Sekte",
-    "speco ;Art, Sorte",
+    "kvalito ;Qualität",
     "sxangxi ;ändern",
     "sxipo ;Schiff",
     "tago ;Tag",
@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AdverbWithEnding", "hieraŭa", "hieraŭ·a", "hieraux ~a", "hieraux"},
         Case{"CorrelativeWhole", "neniujn", "neniu·j·n", "neniu ~j ~n", "neniu"},
         // The rows land on the longest root: the compound's last one here.
-        Case{"PrefixAndTwoRoots", "malbonspeca", "mal·bon·spec·a", "mal~ bona speco ~a", "speco"},
+        Case{"PrefixAndTwoRoots", "malbonkvalita", "mal·bon·kvalit·a", "mal~ bona kvalito ~a",
+             "kvalito"},
         // Proper names are roots like any other.
         Case{"ProperName", "Parizanoj", "Pariz·an·o·j", "Parizo ~an~ ~o ~j", "Parizo"},
         // Words that cannot be cut entirely into known parts.
@@ -214,7 +215,7 @@ TEST(ShippedList, ExplainsWordsItLacks) {
         {"kuraĝulojn", "kuraĝ·ul·o·j·n"},
         {"ekprovas", "ek·prov·as"},
         {"ŝtelegiston", "ŝtel·eg·ist·o·n"},
-        {"malbonspeca", "mal·bon·spec·a"},
+        {"malbonkvalita", "mal·bon·kvalit·a"},
         {"malsanulejon", "mal·san·ul·ej·o·n"},
         {"kolego", "koleg·o"},
         {"sxipestro", "sxip·estr·o"},
