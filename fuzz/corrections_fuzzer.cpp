@@ -20,6 +20,7 @@
 #include "entry_line.h"
 #include "fuzz_support.h"
 #include "near_misses.h"
+#include "reference_distance.h"
 #include "search.h"
 #include "spelling_variants.h"
 #include "word_list.h"
@@ -27,20 +28,7 @@
 
 namespace {
 
-int PlainDistance(const std::u32string& a, const std::u32string& b) {
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
-    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[a.size()][b.size()];
-}
+using brivelo::test::ReferenceDistance;
 
 void CheckNearest(const brivelo::WordList& list, std::string_view text, int most, bool x) {
     const std::u32string folded = brivelo::FoldedLetters(text, x);
@@ -49,7 +37,7 @@ void CheckNearest(const brivelo::WordList& list, std::string_view text, int most
         for (std::int32_t i = 0; i < list.Count(); ++i) {
             const std::u32string word = brivelo::FoldedLetters(brivelo::Headword(list.Entry(i)), x);
             if (word.empty() || word.size() > brivelo::kMaxNearMissLetters) continue;
-            const int d = PlainDistance(word, folded);
+            const int d = ReferenceDistance(word, folded);
             if (d <= most && (!expected || d < expected->distance))
                 expected = brivelo::NearMisses::Match{i, d};
         }

@@ -12,6 +12,7 @@
 #include "dictionary_order.h"
 #include "entry_line.h"
 #include "near_misses.h"
+#include "reference_distance.h"
 #include "search.h"
 #include "spelling_variants.h"
 #include "test_support.h"
@@ -199,20 +200,7 @@ TEST(SpellingVariants, OrderAndBounds) {
 // The index against the plain distance table over every headword, on words built to be
 // near each other: the same nearest headword and distance for every text.
 TEST(NearMisses, AgreesWithAPlainScan) {
-    auto distance = [](const std::u32string& a, const std::u32string& b) {
-        std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-        for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
-        for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            for (std::size_t j = 1; j <= b.size(); ++j) {
-                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                    d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-                if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                    d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-            }
-        }
-        return d[a.size()][b.size()];
-    };
+    const auto& distance = test::ReferenceDistance;
     BRIVELO_REQUIRE_LOCALE(locale, "C");
     // Two words in five of one to five letters over a small alphabet, some in capitals and
     // some in x-notation: near neighbours, ties and swaps; every text of one to six letters
